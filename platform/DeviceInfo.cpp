@@ -21,4 +21,4 @@ QString systemProductName()
     return QSysInfo::prettyProductName();
 }
 
-}  // namespace platform::DeviceInfo
+} // namespace platform::DeviceInfo

@@ -9,4 +9,4 @@ QString friendlyName();
 // The maker's product name of the device, from the firmware's tables where they are readable.
 QString systemProductName();
 
-}  // namespace platform::DeviceInfo
+} // namespace platform::DeviceInfo

@@ -17,4 +17,9 @@ bool onInterfaceThread()
     return app && QThread::currentThread() == app->thread();
 }
 
-}  // namespace platform::Dispatcher
+void detail::invokeBlocking(std::function<void()> work)
+{
+    QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(work), Qt::BlockingQueuedConnection);
+}
+
+} // namespace platform::Dispatcher

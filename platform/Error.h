@@ -8,17 +8,17 @@ namespace platform {
 
 // What went wrong, coarse enough for callers to decide on; the message says the rest.
 enum class ErrorKind {
-    NotFound,         // the item does not exist (or is a link, pipe or socket)
-    AlreadyExists,    // an item holds the name and the operation may not replace it
-    WrongType,        // a file where a folder was needed, or the other way round
-    InvalidName,      // empty, ".", "..", or holding '/' or NUL
-    AccessDenied,     // the file system refused
-    Io,               // a read, write, sync or close failed
-    Corrupt,          // an archive or file does not read as what it claims to be
-    Unsupported,      // a valid archive that uses something we do not read (encryption, a method)
-    InvalidArgument,  // a caller's argument is out of range
-    NotSupported,     // the operation cannot be done this way (the stream copy's buffer-size check)
-    Canceled,         // a cancellation token was set before the work began
+    NotFound,        // the item does not exist (or is a link, pipe or socket)
+    AlreadyExists,   // an item holds the name and the operation may not replace it
+    WrongType,       // a file where a folder was needed, or the other way round
+    InvalidName,     // empty, ".", "..", or holding '/' or NUL
+    AccessDenied,    // the file system refused
+    Io,              // a read, write, sync or close failed
+    Corrupt,         // an archive or file does not read as what it claims to be
+    Unsupported,     // a valid archive that uses something we do not read (encryption, a method)
+    InvalidArgument, // a caller's argument is out of range
+    NotSupported,    // the operation cannot be done this way (the stream copy's buffer-size check)
+    Canceled,        // a cancellation token was set before the work began
 };
 
 // The one error family of Karvello. Every error carries the path it concerns
@@ -49,4 +49,4 @@ public:
 // An Error from the current errno value, for a system call on path.
 [[noreturn]] void throwErrno(const QString& what, const QString& path, int err);
 
-}  // namespace platform
+} // namespace platform

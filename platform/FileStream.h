@@ -64,4 +64,4 @@ private:
     QString m_path;
 };
 
-}  // namespace platform
+} // namespace platform

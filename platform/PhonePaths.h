@@ -23,4 +23,4 @@ std::filesystem::path localCacheFolder();
 std::filesystem::path localDataFolder();
 std::filesystem::path temporaryFolder();
 
-}  // namespace platform
+} // namespace platform

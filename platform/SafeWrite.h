@@ -51,4 +51,4 @@ private:
 // True for a name that the safe-write routine uses for its temporaries.
 bool isTemporaryName(const QString& name);
 
-}  // namespace platform
+} // namespace platform

@@ -89,8 +89,10 @@ public:
     std::vector<Item> items() const;
 
     // FailIfExists is the default of the phone's storage.
-    StorageFolder createFolder(const QString& name, CreationCollisionOption option = CreationCollisionOption::FailIfExists) const;
-    StorageFile createFile(const QString& name, CreationCollisionOption option = CreationCollisionOption::FailIfExists) const;
+    StorageFolder createFolder(const QString& name,
+                               CreationCollisionOption option = CreationCollisionOption::FailIfExists) const;
+    StorageFile createFile(const QString& name,
+                           CreationCollisionOption option = CreationCollisionOption::FailIfExists) const;
 
     // Deletes this folder with everything in it.
     void deleteItem(StorageDeleteOption option = StorageDeleteOption::Default) const;
@@ -108,4 +110,4 @@ void checkName(const QString& name);
 bool folderExists(const QString& path);
 bool fileExists(const QString& path);
 
-}  // namespace platform
+} // namespace platform

@@ -80,4 +80,4 @@ private:
     std::unique_ptr<ZipArchiveState> m_state;
 };
 
-}  // namespace platform
+} // namespace platform

@@ -43,6 +43,16 @@ void TempDir::mkdir(const std::filesystem::path& relative) const
     std::filesystem::create_directories(m_path / relative);
 }
 
+void isolateUserFolders(const QString& root)
+{
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"}) {
+        const QString dir = root + QLatin1Char('/') + QLatin1String(name);
+        qputenv(name, dir.toLocal8Bit());
+    }
+    if (!qEnvironmentVariableIsSet("KARVELLO_PHONE"))
+        qputenv("KARVELLO_PHONE", (root + QStringLiteral("/phone")).toLocal8Bit());
+}
+
 int runProgram(const QString& program, const QStringList& arguments, QString* output, const QString& workingDirectory)
 {
     QProcess process;
@@ -59,4 +69,4 @@ int runProgram(const QString& program, const QStringList& arguments, QString* ou
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
 
-}  // namespace testing_support
+} // namespace testing_support

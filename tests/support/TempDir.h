@@ -28,8 +28,12 @@ private:
     std::filesystem::path m_path;
 };
 
+// Points the user's settings, cache and data folders (XDG) and the phone folder below root, so that
+// a test run touches none of the user's own.
+void isolateUserFolders(const QString& root);
+
 // Runs a program and returns its exit code; its output goes to *output when given.
 int runProgram(const QString& program, const QStringList& arguments, QString* output = nullptr,
                const QString& workingDirectory = {});
 
-}  // namespace testing_support
+} // namespace testing_support

@@ -3,18 +3,14 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
-#include <gtest/gtest.h>
+#include "support/TempDir.h"
 
-#include <cstdlib>
+#include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
     QTemporaryDir home;
-    for (const char* name : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"}) {
-        const QString dir = home.path() + QLatin1Char('/') + QLatin1String(name);
-        setenv(name, dir.toLocal8Bit().constData(), 1);
-    }
-    setenv("KARVELLO_PHONE", (home.path() + QStringLiteral("/phone")).toLocal8Bit().constData(), 0);
+    testing_support::isolateUserFolders(home.path());
 
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

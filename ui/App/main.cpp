@@ -1,6 +1,9 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(KarvelloPlugin)
 
 int main(int argc, char* argv[])
 {
@@ -10,7 +13,7 @@ int main(int argc, char* argv[])
     QQuickStyle::setStyle(QStringLiteral("Universal"));
 
     QQmlApplicationEngine engine;
-    engine.load(QUrl(QStringLiteral("qrc:/Views/Main.qml")));
+    engine.load(QUrl(QStringLiteral("qrc:/Karvello/Views/Main.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;
     return QGuiApplication::exec();

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/Storage.h"
+
+#include <QStringList>
+
+namespace OrvHelper::ReportHelper {
+
+// Creates fileName in parentFolder with the collision option (OpenIfExists reuses the file) and appends
+// each report as one line, in order. Every report file is UTF-8 with CR LF line ends.
+void ReportToFile(const platform::StorageFolder& parentFolder, const QString& fileName,
+                  platform::CreationCollisionOption creationCollisionOption, const QStringList& reports);
+
+} // namespace OrvHelper::ReportHelper

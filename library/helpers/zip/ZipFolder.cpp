@@ -1,0 +1,97 @@
+#include "ZipFolder.h"
+
+#include "ZipPaths.h"
+#include "library/helpers/StreamHelper.h"
+#include "platform/Worker.h"
+
+#include <algorithm>
+
+namespace OrvHelper::ZipHelper {
+
+namespace {
+
+QString folderPrefix(const QString& parent, const platform::StorageFolder& folder, bool includeFolder)
+{
+    QString prefix;
+    if (!parent.isEmpty()) {
+        qsizetype end = parent.size();
+        while (end > 0 && parent[end - 1] == ZipDirectorySeparatorChar)
+            --end;
+        prefix = parent.left(end) + ZipDirectorySeparatorChar;
+    }
+    if (includeFolder)
+        prefix += folder.name() + ZipDirectorySeparatorChar;
+    return prefix;
+}
+
+// The archive may lie inside the folder it is made of; reading it into itself would never end well.
+// Storage resolves the links on the way to an item, so one file has one host path.
+bool isArchiveFile(const platform::ZipArchive& archive, const platform::StorageFile& file)
+{
+    return archive.file().hostPath() == file.hostPath();
+}
+
+} // namespace
+
+QCoro::Task<void> ZipFolderAsync(platform::StorageFolder sourceFolder, platform::StorageFile zipFile,
+                                 QString ParentFolderRelativePath, platform::CompressionLevel CompressionLevel,
+                                 int bufferSize, std::stop_token cancellationToken, bool incloudeFolder,
+                                 bool incloudeEmptyFolder, ArchiveAction OnSuccessFinish,
+                                 ArchiveAction OnSuccessFinishAsync)
+{
+    return platform::runOnWorker(cancellationToken, [=] {
+        platform::ZipArchive archive(zipFile, platform::ZipArchiveMode::Update);
+        const QString prefix = folderPrefix(ParentFolderRelativePath, sourceFolder, incloudeFolder);
+        if (AddFolder(archive, sourceFolder, prefix, CompressionLevel, bufferSize, cancellationToken,
+                      incloudeEmptyFolder)) {
+            if (OnSuccessFinishAsync)
+                OnSuccessFinishAsync(archive);
+            if (OnSuccessFinish)
+                OnSuccessFinish(archive);
+        }
+        // On an error the archive's destructor closes it quietly and the first error goes on.
+        archive.close();
+    });
+}
+
+bool AddFolder(platform::ZipArchive& zipArchive, const platform::StorageFolder& folder,
+               const QString& ParentFolderRelativePath, platform::CompressionLevel CompressionLevel, int bufferSize,
+               std::stop_token cancellationToken, bool incloudeEmptyFolder)
+{
+    std::vector<platform::StorageFile> files = folder.files();
+    std::erase_if(files, [&](const platform::StorageFile& file) { return isArchiveFile(zipArchive, file); });
+    for (const auto& file : files) {
+        if (cancellationToken.stop_requested())
+            return false;
+        AddFile(zipArchive, file, ParentFolderRelativePath, CompressionLevel, bufferSize, cancellationToken);
+    }
+
+    const std::vector<platform::StorageFolder> folders = folder.folders();
+    // An empty prefix would name no entry: an empty root folder is an archive without entries.
+    if (incloudeEmptyFolder && files.empty() && folders.empty() && !ParentFolderRelativePath.isEmpty())
+        zipArchive.createEntry(ParentFolderRelativePath);
+
+    for (const auto& subfolder : folders) {
+        if (cancellationToken.stop_requested())
+            return false;
+        AddFolder(zipArchive, subfolder, ParentFolderRelativePath + subfolder.name() + ZipDirectorySeparatorChar,
+                  CompressionLevel, bufferSize, cancellationToken, incloudeEmptyFolder);
+    }
+    return !cancellationToken.stop_requested();
+}
+
+bool AddFile(platform::ZipArchive& zipArchive, const platform::StorageFile& file,
+             const QString& ParentFolderRelativePath, platform::CompressionLevel CompressionLevel, int bufferSize,
+             std::stop_token cancellationToken)
+{
+    platform::ZipArchiveEntry* entry = zipArchive.createEntry(ParentFolderRelativePath + file.name(), CompressionLevel);
+    const auto source = file.open(platform::FileAccessMode::Read);
+    const auto target = entry->open(static_cast<quint64>(source->size()));
+    StreamHelper::CopyToStream(*source, *target, bufferSize, true, cancellationToken);
+    // Both streams are closed quietly by their destructors when anything above throws.
+    target->finish();
+    source->finish();
+    return !cancellationToken.stop_requested();
+}
+
+} // namespace OrvHelper::ZipHelper

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Storage.h"
+
+#include <QUrl>
+
+namespace platform {
+
+// Hands folders, files and addresses to the desktop's handlers. Each answers whether a handler took
+// the request. Tests install a launcher of their own.
+class Launcher {
+public:
+    virtual ~Launcher() = default;
+
+    // Opens the folder in the file browser.
+    virtual bool launchFolder(const StorageFolder& folder) = 0;
+    // Opens the file with the application associated with it.
+    virtual bool launchFile(const StorageFile& file) = 0;
+    virtual bool launchUri(const QUrl& uri) = 0;
+
+    // The launcher in use: the desktop's own unless another was installed.
+    static Launcher& current();
+    // Installs a launcher that the caller keeps alive; nullptr puts the desktop's back.
+    static void setCurrent(Launcher* launcher);
+};
+
+} // namespace platform

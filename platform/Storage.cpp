@@ -1,0 +1,82 @@
+#include "Storage.h"
+
+#include "HostFiles.h"
+
+#include <cerrno>
+#include <sys/stat.h>
+
+namespace platform {
+
+namespace {
+
+// Seconds from 0001-01-01 to 1970-01-01, both UTC.
+constexpr qint64 kUnixEpochSeconds = 62135596800;
+constexpr qint64 kTicksPerSecond = 10'000'000;
+
+} // namespace
+
+StorageItem::StorageItem(QString path, std::filesystem::path host, bool phone)
+    : m_path(std::move(path)),
+      m_host(std::move(host)),
+      m_phone(phone)
+{}
+
+QString StorageItem::name() const
+{
+    const QChar separator = m_phone ? QLatin1Char('\\') : QLatin1Char('/');
+    // A root (a drive's or the file system's) is named by its path.
+    if (m_path.endsWith(separator))
+        return m_path;
+    return m_path.mid(m_path.lastIndexOf(separator) + 1);
+}
+
+std::optional<StorageFolder> StorageItem::parent() const
+{
+    const QChar separator = m_phone ? QLatin1Char('\\') : QLatin1Char('/');
+    if (m_path.endsWith(separator))
+        return std::nullopt;
+    QString path = m_path.left(m_path.lastIndexOf(separator));
+    if (m_phone ? path.size() == 2 : path.isEmpty())
+        path += separator;
+    return StorageFolder(path, m_host.parent_path(), m_phone);
+}
+
+qint64 StorageItem::dateModifiedTicks() const
+{
+    struct stat st{};
+    if (::lstat(m_host.c_str(), &st) != 0)
+        throwErrno(QStringLiteral("Cannot read the properties"), m_path, errno);
+    return (st.st_mtim.tv_sec + kUnixEpochSeconds) * kTicksPerSecond + st.st_mtim.tv_nsec / 100;
+}
+
+QString StorageItem::childPath(const QString& name) const
+{
+    return host::join(m_path, name, m_phone);
+}
+
+void checkName(const QString& name)
+{
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") ||
+        name.contains(QLatin1Char('/')) || name.contains(QChar(0)))
+        throw Error(ErrorKind::InvalidName, QStringLiteral("The name is not valid"), name);
+}
+
+bool folderExists(const QString& path)
+{
+    try {
+        return StorageFolder::tryFromPath(path).has_value();
+    } catch (...) {
+        return false;
+    }
+}
+
+bool fileExists(const QString& path)
+{
+    try {
+        return StorageFile::tryFromPath(path).has_value();
+    } catch (...) {
+        return false;
+    }
+}
+
+} // namespace platform

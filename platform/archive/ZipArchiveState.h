@@ -1,0 +1,89 @@
+#pragma once
+
+#include "ZipArchive.h"
+#include "ZipDeflaters.h"
+#include "ZipOutput.h"
+#include "ZipRecords.h"
+
+#include "../FileStream.h"
+
+#include <QByteArray>
+#include <QHash>
+
+#include <deque>
+#include <optional>
+
+namespace platform {
+
+namespace zip {
+class ZipEntryReader;
+class ZipEntryWriter;
+} // namespace zip
+
+// Everything an open archive holds. Records and entries live in deques, so that references to them
+// stay valid while entries are added.
+struct ZipArchiveState {
+    ZipArchiveState(ZipArchive& owner, const StorageFile& file, ZipArchiveMode mode);
+    ~ZipArchiveState();
+
+    const QString& path() const { return file.path(); }
+
+    ZipArchiveEntry& createEntry(const QString& fullName, CompressionLevel level);
+    std::unique_ptr<Stream> openReader(std::size_t index);
+    std::unique_ptr<Stream> openWriter(std::size_t index, std::optional<quint64> expectedLength);
+    void remove(std::size_t index);
+    void close();
+
+    // For the entry writer.
+    zip::ZipOutput& out();
+    void endEntry(std::size_t index, quint32 crc, quint64 length, quint64 compressedLength);
+    void releaseWriter();
+    // Keeps the first failed write: from then on the archive cannot be completed.
+    void poison(const Error& error);
+    // An error of the archive's file, told for an entry.
+    Error entryError(std::size_t index, const Error& cause) const;
+
+    ZipArchive& owner;
+    StorageFile file;
+    const ZipArchiveMode mode;
+    std::unique_ptr<FileStream> stream;
+    quint64 fileLength = 0; // when opened
+
+    std::deque<zip::EntryRecord> records;
+    std::deque<ZipArchiveEntry> entries; // entries[i] stands for records[i]
+    struct SameName {
+        quint32 first; // not removed
+        quint32 last;
+    };
+    QHash<QString, SameName> byName;
+
+    // The old directory and end records, as they were: Update mode writes them back when it fails.
+    QByteArray oldTail;
+    quint64 oldDirectoryOffset = 0;
+    quint64 oldDirectorySize = 0;
+    std::size_t oldCount = 0;
+    quint64 base = 0; // bytes before the archive proper
+
+    std::optional<zip::ZipOutput> output; // from the first write on
+    std::optional<std::size_t> current;   // the entry created last, until it is written
+    QByteArray currentName;               // its name as stored
+    CompressionLevel currentLevel = CompressionLevel::Optimal;
+    zip::ZipEntryWriter* writer = nullptr; // the current entry's open stream
+    std::vector<zip::ZipEntryReader*> readers;
+    zip::Deflaters deflaters;
+    std::optional<Error> failure;
+    std::size_t removedCount = 0;
+    std::size_t removedFromFile = 0; // removed entries whose bytes are in the file
+    bool changed = false;
+    bool closed = false;
+
+private:
+    void index(std::size_t i);
+    quint64 writeLocalHeader(zip::EntryRecord& entry, bool zip64);
+    void finishCurrent();
+    void writeDirectory();
+    void rewrite();
+    void rollback() noexcept;
+};
+
+} // namespace platform

@@ -1,0 +1,94 @@
+#include "UiTest.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QMutex>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace testing_support::ui {
+
+namespace {
+QMutex warningsLock;
+QStringList warnings;
+
+QQuickItem* find(QQuickItem* item, const QString& objectName)
+{
+    if (!item || !item->isVisible())
+        return nullptr;
+    if (item->objectName() == objectName && item->isEnabled())
+        return item;
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = find(child, objectName))
+            return found;
+    }
+    return nullptr;
+}
+} // namespace
+
+void recordQmlWarning(const QString& message)
+{
+    QMutexLocker lock(&warningsLock);
+    warnings << message;
+}
+
+QStringList takeQmlWarnings()
+{
+    QMutexLocker lock(&warningsLock);
+    return std::exchange(warnings, {});
+}
+
+bool waitFor(const std::function<bool()>& condition, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QTest::qWait(5);
+    }
+    return true;
+}
+
+QQuickItem* findItem(QQuickWindow* window, const QString& objectName)
+{
+    return window ? find(window->contentItem(), objectName) : nullptr;
+}
+
+QQuickItem* waitForItem(QQuickWindow* window, const QString& objectName)
+{
+    QQuickItem* item = nullptr;
+    waitFor([&] { return (item = findItem(window, objectName)) != nullptr; });
+    if (!item)
+        ADD_FAILURE() << "No visible, enabled item named " << objectName.toStdString();
+    return item;
+}
+
+void click(QQuickItem* item)
+{
+    if (!item)
+        return;
+    QQuickWindow* window = item->window();
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+}
+
+void click(QQuickWindow* window, const QString& objectName)
+{
+    click(waitForItem(window, objectName));
+}
+
+void typeText(QQuickWindow* window, const QString& text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+void pressKey(QQuickWindow* window, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(window, key, modifiers);
+}
+
+} // namespace testing_support::ui
