@@ -13,6 +13,7 @@ public:
     bool launchFolder(const StorageFolder& folder) override { return launchHostPath(folder); }
     bool launchFile(const StorageFile& file) override { return launchHostPath(file); }
     bool launchUri(const QUrl& uri) override { return QDesktopServices::openUrl(uri); }
+    bool launchAppListEntry(const AppListEntry&) override { return false; }
 
 private:
     static bool launchHostPath(const StorageItem& item)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Storage.h"
+#include "packages/Package.h"
 
 #include <QUrl>
 
@@ -17,6 +18,9 @@ public:
     // Opens the file with the application associated with it.
     virtual bool launchFile(const StorageFile& file) = 0;
     virtual bool launchUri(const QUrl& uri) = 0;
+    // Starts a phone application through its list entry. Phone applications cannot run on the
+    // desktop, so the desktop's launcher takes no such request and answers false.
+    virtual bool launchAppListEntry(const AppListEntry& entry) = 0;
 
     // The launcher in use: the desktop's own unless another was installed.
     static Launcher& current();

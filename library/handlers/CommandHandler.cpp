@@ -2,22 +2,22 @@
 
 namespace OrvHelper::Handlers {
 
-CommandHandler::CommandHandler(std::function<void()> action, bool canExecute, QObject* parent)
+CommandHandler::CommandHandler(std::function<void()> action, bool _canExecuteProp, QObject* parent)
     : QObject(parent),
-      m_action(std::move(action)),
-      m_canExecute(canExecute)
+      _action(std::move(action)),
+      canExecuteProp(_canExecuteProp)
 {}
 
-void CommandHandler::setCanExecute(bool canExecute)
+void CommandHandler::setCanExecuteProp(bool value)
 {
-    m_canExecute = canExecute;
-    emit canExecuteChanged();
+    canExecuteProp = value;
+    emit CanExecuteChanged();
 }
 
-void CommandHandler::execute(const QVariant&)
+void CommandHandler::Execute(const QVariant&)
 {
-    if (m_canExecute && m_action)
-        m_action();
+    if (canExecuteProp && _action)
+        _action();
 }
 
 } // namespace OrvHelper::Handlers

@@ -7,26 +7,28 @@
 
 namespace OrvHelper::Handlers {
 
-// A command over a function passed in: execute() runs it on the calling thread while canExecute is
-// true. Setting canExecute always emits canExecuteChanged, also when the value stays the same.
+// A command over a function passed in: Execute() runs it on the calling thread while CanExecuteProp
+// is true. Setting CanExecuteProp always emits CanExecuteChanged, also when the value stays the same.
 class CommandHandler : public QObject {
     Q_OBJECT
-    Q_PROPERTY(bool canExecute READ canExecute WRITE setCanExecute NOTIFY canExecuteChanged)
+    Q_PROPERTY(bool CanExecuteProp READ CanExecuteProp WRITE setCanExecuteProp NOTIFY CanExecuteChanged)
 public:
-    CommandHandler(std::function<void()> action, bool canExecute, QObject* parent = nullptr);
+    CommandHandler(std::function<void()> action, bool _canExecuteProp, QObject* parent = nullptr);
 
-    bool canExecute() const noexcept { return m_canExecute; }
-    void setCanExecute(bool canExecute);
+    bool CanExecuteProp() const noexcept { return canExecuteProp; }
+    void setCanExecuteProp(bool value);
 
-    // Runs the action once when canExecute is true and there is an action; the parameter is ignored.
-    Q_INVOKABLE void execute(const QVariant& parameter = {});
+    // The flag; the parameter is ignored.
+    Q_INVOKABLE bool CanExecute(const QVariant& = {}) const { return canExecuteProp; }
+    // Runs the action once when the flag is true and there is an action; the parameter is ignored.
+    Q_INVOKABLE void Execute(const QVariant& parameter = {});
 
 signals:
-    void canExecuteChanged();
+    void CanExecuteChanged();
 
 private:
-    std::function<void()> m_action;
-    bool m_canExecute;
+    std::function<void()> _action;
+    bool canExecuteProp;
 };
 
 } // namespace OrvHelper::Handlers

@@ -1,5 +1,6 @@
+#include "ui/App/App.h"
+
 #include <QGuiApplication>
-#include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -7,14 +8,13 @@ Q_IMPORT_QML_PLUGIN(KarvelloPlugin)
 
 int main(int argc, char* argv[])
 {
-    QGuiApplication app(argc, argv);
+    QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Karvello"));
     QGuiApplication::setOrganizationName(QStringLiteral("Karvello"));
     QQuickStyle::setStyle(QStringLiteral("Universal"));
 
-    QQmlApplicationEngine engine;
-    engine.load(QUrl(QStringLiteral("qrc:/Karvello/Views/Main.qml")));
-    if (engine.rootObjects().isEmpty())
+    Karvello::Ui::App app;
+    if (!app.CreateRootElement())
         return 1;
     return QGuiApplication::exec();
 }

@@ -3,39 +3,59 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Karvello
 
-// A command with its icon, and its label under it (as in a command bar) or beside it.
-// The label is also the accessible name; a touch target is never smaller than Theme.touchTarget.
-ToolButton {
+// A command with its icon (by name: "backup", "restore", "delete"), and its label under it (as in a
+// command bar) or beside it. The label is also the accessible name; a touch target is never smaller
+// than Theme.touchTarget. (A wrapper around the button: a button's own `icon` cannot take a name.)
+Item {
     id: control
+
     property string icon
     property string label
     property bool labelBeside: false
+    // AbstractButton.IconOnly shows the label as a tool tip only.
+    property int display: AbstractButton.TextUnderIcon
+    property alias checkable: button.checkable
+    property alias checked: button.checked
+    readonly property alias hovered: button.hovered
+    readonly property alias pressed: button.pressed
 
-    implicitWidth: Math.max(Theme.touchTarget, contentItem.implicitWidth + 2 * Theme.spacingS)
-    implicitHeight: Math.max(Theme.touchTarget, contentItem.implicitHeight + Theme.spacingS)
-    Accessible.name: label
-    ToolTip.visible: hovered && !labelBeside && label.length > 0
-    ToolTip.text: label
-    ToolTip.delay: 600
+    signal clicked
 
-    contentItem: GridLayout {
-        flow: control.labelBeside ? GridLayout.LeftToRight : GridLayout.TopToBottom
-        columnSpacing: Theme.spacingS
-        rowSpacing: 2
-        Icon {
-            Layout.alignment: Qt.AlignHCenter
-            name: control.icon
-            color: control.enabled ? Theme.foreground : Theme.secondaryForeground
-        }
-        Label {
-            Layout.alignment: Qt.AlignHCenter
-            visible: control.label.length > 0 && (control.labelBeside || control.display !== AbstractButton.IconOnly)
-            text: control.label
-            textFormat: Text.PlainText
-            font.pixelSize: control.labelBeside ? Theme.fontBody : Theme.fontCaption
-            elide: Text.ElideRight
-            Layout.maximumWidth: control.labelBeside ? -1 : 96
-            color: control.enabled ? Theme.foreground : Theme.secondaryForeground
+    implicitWidth: button.implicitWidth
+    implicitHeight: button.implicitHeight
+
+    ToolButton {
+        id: button
+        anchors.fill: parent
+        implicitWidth: Math.max(Theme.touchTarget, contentItem.implicitWidth + 2 * Theme.spacingS)
+        implicitHeight: Math.max(Theme.touchTarget, contentItem.implicitHeight + Theme.spacingS)
+        enabled: control.enabled
+        display: control.display
+        Accessible.name: control.label
+        ToolTip.visible: hovered && !control.labelBeside && control.label.length > 0
+        ToolTip.text: control.label
+        ToolTip.delay: 600
+        onClicked: control.clicked()
+
+        contentItem: GridLayout {
+            flow: control.labelBeside ? GridLayout.LeftToRight : GridLayout.TopToBottom
+            columnSpacing: Theme.spacingS
+            rowSpacing: 2
+            Icon {
+                Layout.alignment: Qt.AlignHCenter
+                name: control.icon
+                color: control.enabled ? Theme.foreground : Theme.secondaryForeground
+            }
+            Label {
+                Layout.alignment: Qt.AlignHCenter
+                Layout.maximumWidth: control.labelBeside ? -1 : Math.max(0, button.width - 2 * Theme.spacingXS)
+                visible: control.label.length > 0 && (control.labelBeside || control.display !== AbstractButton.IconOnly)
+                text: control.label
+                textFormat: Text.PlainText
+                font.pixelSize: control.labelBeside ? Theme.fontBody : Theme.fontCaption
+                elide: Text.ElideRight
+                color: control.enabled ? Theme.foreground : Theme.secondaryForeground
+            }
         }
     }
 }

@@ -21,14 +21,14 @@ DelegateCommand::DelegateCommand(std::function<void()> action, QObject* parent)
     : DelegateCommand(std::move(action), std::function<bool()>(), parent)
 {}
 
-bool DelegateCommand::canExecute(const QVariant& parameter) const
+bool DelegateCommand::CanExecute(const QVariant& parameter) const
 {
     return !m_canExecute || m_canExecute(parameter);
 }
 
-void DelegateCommand::execute(const QVariant& parameter)
+void DelegateCommand::Execute(const QVariant& parameter)
 {
-    if (m_action && canExecute(parameter))
+    if (m_action && CanExecute(parameter))
         m_action(parameter);
 }
 

@@ -8,7 +8,7 @@
 
 namespace kit {
 
-// A command over an action and an optional can-execute test. execute() runs the action only when the
+// A command over an action and an optional can-execute test. Execute() runs the action only when the
 // test answers true at that moment. Pages bind their buttons' enabled state to the view models' flags.
 class DelegateCommand : public QObject {
     Q_OBJECT
@@ -20,12 +20,12 @@ public:
     DelegateCommand(std::function<void()> action, std::function<bool()> canExecute, QObject* parent);
     explicit DelegateCommand(std::function<void()> action, QObject* parent);
 
-    Q_INVOKABLE bool canExecute(const QVariant& parameter = {}) const;
-    Q_INVOKABLE void execute(const QVariant& parameter = {});
-    void raiseCanExecuteChanged() { emit canExecuteChanged(); }
+    Q_INVOKABLE bool CanExecute(const QVariant& parameter = {}) const;
+    Q_INVOKABLE void Execute(const QVariant& parameter = {});
+    void RaiseCanExecuteChanged() { emit CanExecuteChanged(); }
 
 signals:
-    void canExecuteChanged();
+    void CanExecuteChanged();
 
 private:
     std::function<void(const QVariant&)> m_action;

@@ -97,11 +97,24 @@ void NavigationService::arrive(const Entry& entry, NavigationMode mode)
 
 QCoro::Task<bool> NavigationService::NavigateAsync(QString pageType, QVariant parameter)
 {
+    return navigate(std::move(pageType), std::move(parameter), false);
+}
+
+QCoro::Task<bool> NavigationService::NavigateReplacingAsync(QString pageType, QVariant parameter)
+{
+    return navigate(std::move(pageType), std::move(parameter), true);
+}
+
+QCoro::Task<bool> NavigationService::navigate(QString pageType, QVariant parameter, bool replaceCurrent)
+{
     if (!leaveCurrent(Navigation::New))
         co_return false;
-    QQuickItem* page = show("pushPage", pageType);
+    replaceCurrent = replaceCurrent && !m_stack.empty();
+    QQuickItem* page = show(replaceCurrent ? "replacePage" : "pushPage", pageType);
     if (!page)
         co_return false;
+    if (replaceCurrent)
+        m_stack.pop_back();
     m_stack.push_back({pageType, parameter, page});
     arrive(m_stack.back(), Navigation::New);
     co_return true;

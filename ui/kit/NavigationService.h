@@ -39,6 +39,9 @@ public:
     // True when the page was shown; false when the current page kept itself (its view model or its
     // cancel function said so).
     QCoro::Task<bool> NavigateAsync(QString pageType, QVariant parameter = {});
+    // The same, the page shown in place of the current one, which Back then does not return to (a
+    // page that only leads into the application, such as the welcome page, leaves so).
+    QCoro::Task<bool> NavigateReplacingAsync(QString pageType, QVariant parameter = {});
     QCoro::Task<bool> GoBackAsync();
     QCoro::Task<> RefreshAsync(std::optional<QVariant> parameter = std::nullopt);
 
@@ -67,6 +70,7 @@ private:
 
     explicit NavigationService(QObject* parent = nullptr);
     bool leaveCurrent(NavigationMode mode);
+    QCoro::Task<bool> navigate(QString pageType, QVariant parameter, bool replaceCurrent);
     QQuickItem* show(const char* function, const QString& pageType);
     void arrive(const Entry& entry, NavigationMode mode);
 

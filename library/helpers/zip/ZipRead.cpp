@@ -4,6 +4,8 @@
 #include "ZipPaths.h"
 #include "library/helpers/StreamHelper.h"
 
+#include <QStringDecoder>
+
 namespace OrvHelper::ZipHelper {
 
 bool ReadZipEntry(platform::ZipArchive& zipArchive, const QString& entryPath, const EntryAction& readAction,
@@ -57,7 +59,9 @@ std::optional<QString> ReadFileAsText(platform::ZipArchive& zipArchive, const QS
     const QByteArray bytes = StreamHelper::ToArray_Ex(*stream, CopyBufferSize);
     // Ending the stream checks the entry's checksum.
     stream->finish();
-    return QString::fromUtf8(bytes);
+    // QString::fromUtf8 would drop a leading byte-order mark; the text keeps it as its character.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return QString(utf8(bytes));
 }
 
 std::optional<QString> ZipArchiveReadFileAsText(const platform::StorageFile& zipFile, const QString& entryPath,

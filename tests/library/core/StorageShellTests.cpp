@@ -1,3 +1,4 @@
+#include "support/RecordingLauncher.h"
 #include "support/TempDir.h"
 #include "support/Wait.h"
 
@@ -12,22 +13,7 @@ using namespace OrvHelper;
 
 namespace {
 
-class RecordingLauncher final : public platform::Launcher {
-public:
-    QStringList launched;
-    bool answer = true;
-
-    bool launchFolder(const platform::StorageFolder& folder) override { return record(folder.path()); }
-    bool launchFile(const platform::StorageFile& file) override { return record(file.path()); }
-    bool launchUri(const QUrl& uri) override { return record(uri.toString()); }
-
-private:
-    bool record(const QString& what)
-    {
-        launched << what;
-        return answer;
-    }
-};
+using testing_support::RecordingLauncher;
 
 class ScriptedPickers final : public platform::Pickers {
 public:

@@ -1,3 +1,4 @@
+#include "support/RecordingLauncher.h"
 #include "support/Wait.h"
 
 #include "library/helpers/AppLauncher.h"
@@ -14,20 +15,7 @@ using namespace OrvHelper;
 
 namespace {
 
-// Takes every address and keeps it; answers as told.
-class RecordingLauncher final : public platform::Launcher {
-public:
-    bool launchFolder(const platform::StorageFolder&) override { return false; }
-    bool launchFile(const platform::StorageFile&) override { return false; }
-    bool launchUri(const QUrl& uri) override
-    {
-        uris.append(uri);
-        return answer;
-    }
-
-    QList<QUrl> uris;
-    bool answer = true;
-};
+using testing_support::RecordingLauncher;
 
 class Launching : public ::testing::Test {
 protected:
@@ -37,10 +25,10 @@ protected:
     // The one address that the call handed to the launcher.
     QString launched(const std::function<QCoro::Task<bool>()>& call)
     {
-        launcher.uris.clear();
+        launcher.launched.clear();
         EXPECT_TRUE(testing_support::wait(call()));
-        EXPECT_EQ(launcher.uris.size(), 1);
-        return launcher.uris.isEmpty() ? QString() : launcher.uris.first().toString(QUrl::FullyEncoded);
+        EXPECT_EQ(launcher.launched.size(), 1);
+        return launcher.launched.isEmpty() ? QString() : launcher.launched.first();
     }
 
     RecordingLauncher launcher;
@@ -101,5 +89,5 @@ TEST_F(Launching, ARelativeAddressIsAnArgumentError)
     } catch (const platform::Error& error) {
         EXPECT_EQ(error.kind(), platform::ErrorKind::InvalidArgument);
     }
-    EXPECT_TRUE(launcher.uris.isEmpty());
+    EXPECT_TRUE(launcher.launched.isEmpty());
 }

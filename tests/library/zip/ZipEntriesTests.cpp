@@ -150,7 +150,8 @@ TEST(ZipRead, AByteOrderMarkStaysInTheText)
 {
     TempDir tmp;
     const auto file = archiveOf(tmp, {{"bom.txt", "\xEF\xBB\xBFhi"}});
-    EXPECT_EQ(ZipArchiveReadFileAsText(file, "bom.txt", 2), QString::fromUtf16(u"\uFEFFhi"));
+    // QString::fromUtf16 and fromUtf8 both drop a leading mark, so the expected text is built by hand.
+    EXPECT_EQ(ZipArchiveReadFileAsText(file, "bom.txt", 2), QChar(0xFEFF) + QStringLiteral("hi"));
 }
 
 // Backups on write-protected media must still list, size, restore and convert.

@@ -57,6 +57,11 @@ QQuickItem* findItem(QQuickWindow* window, const QString& objectName)
     return window ? find(window->contentItem(), objectName) : nullptr;
 }
 
+QQuickItem* findItem(QQuickItem* root, const QString& objectName)
+{
+    return find(root, objectName);
+}
+
 QQuickItem* waitForItem(QQuickWindow* window, const QString& objectName)
 {
     QQuickItem* item = nullptr;

@@ -19,6 +19,8 @@ bool waitFor(const std::function<bool()>& condition, int timeoutMs = 20000);
 
 // The visible, enabled item of that objectName below the window's content, or null.
 QQuickItem* findItem(QQuickWindow* window, const QString& objectName);
+// The same below root (root included).
+QQuickItem* findItem(QQuickItem* root, const QString& objectName);
 // Waits for the item to be there, visible and enabled; fails the test when it does not come.
 QQuickItem* waitForItem(QQuickWindow* window, const QString& objectName);
 

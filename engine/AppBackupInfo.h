@@ -1,0 +1,117 @@
+#pragma once
+
+#include "AppInfoCached.h"
+#include "DateTimeUtc.h"
+
+#include "library/comparers/DynamicComparer.h"
+
+#include <memory>
+
+namespace Karvello {
+
+class AppBackupInfo;
+using AppBackupInfoPtr = std::shared_ptr<AppBackupInfo>;
+
+// One backup of one application. Its description "AppInfo.txt" is the JSON form of BackupName,
+// DateTimeUTC, DeviceModel, DeviceName and of the names and legacy flag of AppInfoCached.
+class AppBackupInfo : public AppInfoCached {
+public:
+    AppBackupInfo() = default;
+    // Copies FamilyName, IsLegacyApp, FullName and DisplayName (not Logo, not the flag); _installedPackage
+    // becomes the kept InstalledPackage.
+    AppBackupInfo(const AppInfoCached& appInfoCached, QString backupName, std::optional<DateTimeUtc> dateTimeUTC,
+                  std::optional<platform::Package> _installedPackage);
+
+    // The name the user gave; not cleaned.
+    const QString& BackupName() const { return m_backupName; }
+    void setBackupName(QString value) { m_backupName = std::move(value); }
+    const std::optional<DateTimeUtc>& DateTimeUTC() const { return m_dateTimeUTC; }
+    void setDateTimeUTC(std::optional<DateTimeUtc> value) { m_dateTimeUTC = value; }
+    const QString& DeviceModel() const { return m_deviceModel; }
+    void setDeviceModel(QString value) { m_deviceModel = std::move(value); }
+    const QString& DeviceName() const { return m_deviceName; }
+    void setDeviceName(QString value) { m_deviceName = std::move(value); }
+
+    // Not in the description: the readers set them.
+    // The clean BackupName followed by ".zip".
+    QString ZipFileName() const { return GetZipFileName(m_backupName); }
+    // The folder holding the backup's archive: the application's folder for a single file (none until
+    // the archive is first looked up), the backup's own folder, or the collection's folder.
+    const std::optional<platform::StorageFolder>& AppBackupDataFolder() const { return m_appBackupDataFolder; }
+    void setAppBackupDataFolder(std::optional<platform::StorageFolder> value)
+    {
+        m_appBackupDataFolder = std::move(value);
+    }
+    // Size in bytes of the backup's data; notifies "ZipFileSize".
+    std::optional<quint64> ZipFileSize() const { return m_zipFileSize; }
+    void setZipFileSize(std::optional<quint64> value) { set(m_zipFileSize, value, QStringLiteral("ZipFileSize")); }
+    bool IsSingleFile() const { return m_isSingleFile; }
+    void setIsSingleFile(bool value) { m_isSingleFile = value; }
+    // A member of a backup collection.
+    bool IsMinAppBackupInfo() const { return m_isMinAppBackupInfo; }
+    void setIsMinAppBackupInfo(bool value) { m_isMinAppBackupInfo = value; }
+
+    // "<size>, <local date>", with ", (InBackupCollection)" for a collection member; "UnknownSize" and
+    // "UnknownDate" stand for what is missing.
+    QString MinInfo() const;
+
+    // The clean DisplayName, " - " and DateTimeUTC in local time as "yyyy-MM-dd HH.mm.ss"; "" without a date.
+    QString GenBackupNameFromDate() const;
+    using AppInfoCached::GenBackupNameFromDate;
+
+    // DeviceName and DeviceModel from the device this runs on.
+    void SetCurrentDeviceInfo();
+
+    // Whether the installed package (the kept InstalledPackage, or the one given) has this FullName,
+    // ignoring case; false when there is none. Blocking.
+    bool SameAppInstalledVersion() const;
+    bool SameAppInstalledVersion(const std::optional<platform::Package>& installedPackage) const;
+
+    // The description, "AppInfo.txt".
+    // The description text.
+    QString JsonSerialize() const;
+    // Writes the text over the file, through the safe-write routine; returns the text.
+    QString JsonSerialize(const platform::StorageFile& jsonFile) const;
+    // Writes the text into the file of the clean jsonFileName in the folder, replacing one of that name.
+    QString JsonSerialize(const platform::StorageFolder& appBackupFolder, const QString& jsonFileName) const;
+    // The record of a description; none for an empty text or JSON null. A byte-order mark is passed
+    // over, unknown properties are skipped. Throws platform::Error (Corrupt) for a text that is not a
+    // description; installedPackage, when given, becomes the kept InstalledPackage.
+    static AppBackupInfoPtr JsonDeserialize(const QString& jsonString,
+                                            const std::optional<platform::Package>& installedPackage);
+    // The file read as above, with AppBackupDataFolder set to its folder. Errors name the file.
+    static AppBackupInfoPtr JsonDeserialize(const platform::StorageFile& jsonFile,
+                                            const std::optional<platform::Package>& installedPackage);
+    // "AppInfo.txt" in the folder read as above; none when there is no such file.
+    static AppBackupInfoPtr JsonDeserialize(const platform::StorageFolder& appBackupFolder,
+                                            const std::optional<platform::Package>& installedPackage);
+    // The archive's root entry "AppInfo.txt" read as above, IsSingleFile set; none for no file, and
+    // when the entry is missing or empty.
+    static AppBackupInfoPtr JsonDeserializeFromZip(const std::optional<platform::StorageFile>& zipFile,
+                                                   const std::optional<platform::Package>& installedPackage);
+    // Whether the description file's FullName is this FullName, ignoring case; false for an empty file.
+    bool JsonSameAppVersion(const platform::StorageFile& jsonFile) const;
+
+    // Ordering by DateTimeUTC. These two keep their answers for the sorted insertion: whenever either
+    // record has no date, GetDateComparer answers -1 and GetDateComparerNewFirst 1. Neither is an
+    // ordering that a sort may rely on: sort with the two below.
+    using Comparer = OrvHelper::Comparers::DynamicComparer<AppBackupInfoPtr>;
+    static Comparer GetDateComparer();
+    static Comparer GetDateComparerNewFirst();
+    // Strict weak orderings for sorting: earlier (or later) first, records without a date (and null
+    // ones) after all dated ones and equal among themselves.
+    static Comparer GetDateSortComparer();
+    static Comparer GetDateSortComparerNewFirst();
+
+private:
+    QString m_backupName;
+    std::optional<DateTimeUtc> m_dateTimeUTC;
+    std::optional<platform::StorageFolder> m_appBackupDataFolder;
+    std::optional<quint64> m_zipFileSize;
+    bool m_isSingleFile = false;
+    bool m_isMinAppBackupInfo = false;
+    QString m_deviceModel;
+    QString m_deviceName;
+};
+
+} // namespace Karvello

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "PropertyChanged.h"
+
+#include "platform/Storage.h"
+#include "platform/packages/Package.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+namespace Karvello {
+
+// One installed application as the application cache keeps it: one row of the cache database, and the
+// base of AppInfo and AppBackupInfo. A null string stands for an absent one. Not for use by two
+// threads at once: the package lookups keep what they found in the record.
+class AppInfoCached {
+public:
+    static inline const QString AppDataName = QStringLiteral("AppData");
+    static inline const QString AppDataZipFileName = QStringLiteral("AppData.zip");
+    static inline const QString AppInfoFileName = QStringLiteral("AppInfo.txt");
+
+    AppInfoCached() = default;
+    AppInfoCached(QString _familyName, bool isLegacyApp);
+    virtual ~AppInfoCached() = default;
+
+    PropertyChanged& propertyChanged() { return m_propertyChanged; }
+
+    // Stored in the cache database and, but for the logo and the flag, written in descriptions.
+    const QString& DisplayName() const { return m_displayName; }
+    void setDisplayName(QString value) { m_displayName = std::move(value); }
+    const QString& FamilyName() const { return m_familyName; }
+    void setFamilyName(QString value) { m_familyName = std::move(value); }
+    const QString& FullName() const { return m_fullName; }
+    void setFullName(QString value) { m_fullName = std::move(value); }
+    bool IsLegacyApp() const { return m_isLegacyApp; }
+    void setIsLegacyApp(bool value) { m_isLegacyApp = value; }
+    // The encoded 48 by 48 logo; null for none.
+    const QByteArray& Logo() const { return m_logo; }
+    void setLogo(QByteArray value) { m_logo = std::move(value); }
+    // The cached favourite flag; notifies "IsFavorite".
+    std::optional<bool> IsFavorite() const { return m_isFavorite; }
+    void setIsFavorite(std::optional<bool> value)
+    {
+        m_propertyChanged.set(m_isFavorite, value, QStringLiteral("IsFavorite"));
+    }
+
+    // FullName up to its first "_"; all of it when it has none.
+    QString Name() const;
+    // The installed package with this FullName, kept once found; none when FullName is empty or no
+    // such package is installed (then the next call looks again).
+    std::optional<platform::Package> Package() const;
+    // The installed package with this FamilyName, kept once found or set.
+    std::optional<platform::Package> InstalledPackage() const;
+    void setInstalledPackage(std::optional<platform::Package> package) { m_installedPackage = std::move(package); }
+    // The application's folder name in the backup folder.
+    QString FolderName() const { return GetAppBackupFolderName(m_familyName); }
+
+    // Equal when the family names are equal ignoring case; two absent names are equal. False for none.
+    bool Equals(const AppInfoCached* other) const;
+    friend bool operator==(const AppInfoCached& x, const AppInfoCached& y) { return x.Equals(&y); }
+
+    // Naming rules for files and folders made from names.
+    static QString GetAppBackupFolderName(const QString& familyName);
+    static QString GetZipFileName(const QString& backupName);
+    QString GenBackupNameFromDateNow() const;
+    // dateT formatted as it stands, with no conversion of its time zone.
+    QString GenBackupNameFromDate(const QDateTime& dateT) const;
+
+    // The data-folder path of the installed package with FamilyName: none when it is not installed, ""
+    // when no data root holds it. Blocking, as every lookup below.
+    std::optional<QString> GetDataFolder() const;
+    // That folder opened; none when there is none or it cannot be opened. Never fails.
+    std::optional<platform::StorageFolder> GetDataFolderAsStorageFolder() const;
+    // IsLegacyApp from the package with FullName (false when there is none); stored and returned.
+    bool RefreshIsIsLegacyApp();
+    // Logo from the package with FullName at the default logo size; stored and returned.
+    QByteArray RefreshLogo();
+
+private:
+    PropertyChanged m_propertyChanged;
+    QString m_displayName;
+    QString m_familyName;
+    QString m_fullName;
+    bool m_isLegacyApp = false;
+    QByteArray m_logo;
+    std::optional<bool> m_isFavorite;
+    mutable std::optional<platform::Package> m_package;
+    mutable std::optional<platform::Package> m_installedPackage;
+
+protected:
+    template <typename T, typename U> void set(T& storage, U&& value, const QString& name)
+    {
+        m_propertyChanged.set(storage, std::forward<U>(value), name);
+    }
+};
+
+} // namespace Karvello

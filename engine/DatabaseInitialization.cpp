@@ -1,0 +1,135 @@
+#include "DatabaseInitialization.h"
+
+#include "DatabaseSchema.h"
+#include "Databases.h"
+#include "EngineHost.h"
+
+#include "platform/Worker.h"
+
+#include <QFile>
+
+#include <filesystem>
+
+namespace Karvello::dbHelper {
+
+namespace {
+
+bool fileExists(const QString& path)
+{
+    std::error_code error;
+    return std::filesystem::is_regular_file(QFile::encodeName(path).constData(), error);
+}
+
+// Removes the cache's file with its journals; a cache holds nothing that is not on the phone.
+void removeCache(const QString& path)
+{
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
+        const std::filesystem::path file = std::string(QFile::encodeName(path).constData()) + suffix;
+        std::error_code error;
+        std::filesystem::remove(file, error);
+        if (error)
+            throw platform::Error(platform::ErrorKind::Io,
+                                  QStringLiteral("Cannot remove the damaged cache: ") +
+                                      QString::fromStdString(error.message()),
+                                  QFile::decodeName(file.c_str()));
+    }
+}
+
+// The favourites' table and version on an open connection that is not damaged.
+void initializeFavorites(SQLite::Database& favorites, const QString& path)
+{
+    if (IsDamaged(favorites))
+        throw DamagedError(path);
+    CreateTables(favorites, {&FavoriteTable()});
+    if (Get_DB_VERSION(favorites) != DB_VERSION)
+        Set_DB_VERSION(favorites);
+}
+
+platform::Error asError(const std::exception& error, const QString& path)
+{
+    if (const auto* known = dynamic_cast<const platform::Error*>(&error))
+        return *known;
+    return platform::Error(platform::ErrorKind::Io,
+                           QStringLiteral("The favourites cannot be opened: ") + QString::fromUtf8(error.what()), path);
+}
+
+// The tables and versions of both databases; the favourites' errors are returned, the cache's thrown.
+std::optional<platform::Error> initialize(SQLite::Database& con, const std::optional<QString>& favoritesPath)
+{
+    CreateTables(con, {&AppInfoCachedTable()});
+    std::optional<platform::Error> favoritesError;
+    if (favoritesPath) {
+        try {
+            SQLite::Database favorites = openConnection(*favoritesPath);
+            initializeFavorites(favorites, *favoritesPath);
+        } catch (const std::exception& error) {
+            favoritesError = asError(error, *favoritesPath);
+        }
+    }
+    if (Get_DB_VERSION(con) != DB_VERSION)
+        Set_DB_VERSION(con);
+    return favoritesError;
+}
+
+} // namespace
+
+bool DB_Initialize_Required()
+{
+    SQLite::Database con = newSQLiteConnection();
+    if (IsDamaged(con))
+        return true;
+    return DB_Initialize_Required(con);
+}
+
+bool DB_Initialize_Required(SQLite::Database& con)
+{
+    if (!fileExists(dbPath()))
+        return true;
+    const std::optional<QString> favorites = FavoriteDBPath();
+    if (!favorites || !fileExists(*favorites))
+        return true;
+    return Get_DB_VERSION(con) != DB_VERSION;
+}
+
+std::optional<platform::Error> InitializeDB(SQLite::Database& con)
+{
+    return initialize(con, FavoriteDBPath());
+}
+
+QCoro::Task<std::optional<platform::Error>> InitializeDBAsync()
+{
+    // The settings are read here, on the caller's thread; the worker only opens files.
+    co_return co_await platform::runOnWorker({}, [path = dbPath(), favorites = FavoriteDBPath()] {
+        {
+            SQLite::Database con = openConnection(path);
+            if (!IsDamaged(con))
+                return initialize(con, favorites);
+        }
+        removeCache(path);
+        SQLite::Database con = openConnection(path);
+        return initialize(con, favorites);
+    });
+}
+
+void InitializeFavoritesDB()
+{
+    const std::optional<QString> path = FavoriteDBPath();
+    if (!path)
+        return;
+    SQLite::Database favorites = openConnection(*path);
+    initializeFavorites(favorites, *path);
+}
+
+QCoro::Task<void> InitializeFavoritesDBAsync()
+{
+    const std::optional<platform::StorageFolder> folder = EngineHost::current().BackupFolder_Storage();
+    if (!folder)
+        co_return;
+    const QString path = QFile::decodeName(QByteArray((folder->hostPath() / FavoritesDBName.toStdString()).c_str()));
+    co_await platform::runOnWorker({}, [path] {
+        SQLite::Database favorites = openConnection(path);
+        initializeFavorites(favorites, path);
+    });
+}
+
+} // namespace Karvello::dbHelper

@@ -1,0 +1,306 @@
+#include "App.h"
+
+#include "FolderPicker.h"
+#include "ui/Services/DialogService.h"
+#include "ui/Services/WindowServices.h"
+#include "ui/SettingsService.h"
+#include "ui/Views/Busy.h"
+#include "ui/Views/Shell.h"
+#include "ui/kit/BackButton.h"
+#include "ui/kit/Commands.h"
+#include "ui/kit/HamburgerMenu.h"
+#include "ui/kit/ModalHost.h"
+#include "ui/kit/NavigationService.h"
+
+#include "engine/DatabaseInitialization.h"
+#include "engine/StatusBar.h"
+#include "library/culture/CultureHelper.h"
+#include "platform/Dialogs.h"
+#include "platform/Error.h"
+#include "platform/Worker.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QTimer>
+
+namespace Karvello::Ui {
+
+namespace {
+App* current = nullptr;
+
+QString text(const char* key, const char* fallback)
+{
+    return OrvHelper::CultureHelper::getLocalizedString(QLatin1String(key), QString::fromUtf8(fallback));
+}
+
+QString describe(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const platform::Error& e) {
+        return e.text();
+    } catch (const std::exception& e) {
+        return QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        return text("UnexpectedError", "An unexpected error occurred.");
+    }
+}
+
+// For what follows an error: a failure here is only logged, so that showing one error never loops.
+QCoro::Task<> quietly(QCoro::Task<> task)
+{
+    try {
+        co_await std::move(task);
+    } catch (const std::exception& e) {
+        qWarning("Could not show an error: %s", e.what());
+    } catch (...) {
+        qWarning("Could not show an error");
+    }
+}
+
+QCoro::Task<> showMessage(platform::MessageDialog dialog)
+{
+    if (platform::Dialogs* dialogs = platform::Dialogs::current())
+        co_await dialogs->showMessage(std::move(dialog));
+}
+
+bool busyOverlayUp()
+{
+    const kit::ModalHost* host = kit::ModalHost::instance();
+    return host->IsModal() && host->modalContent() == kit::ModalHost::BusyContent;
+}
+} // namespace
+
+App::App()
+{
+    current = this;
+    m_requestedTheme = SettingsService::Instance().AppTheme();
+    m_rootTheme = m_requestedTheme;
+    m_cacheMaxDuration = SettingsService::Instance().CacheMaxDuration();
+    try {
+        // Numbers and dates follow the stored language from the start; the texts do already.
+        SettingsService::Instance().SetCurrentCultureInfo(true);
+    } catch (const std::exception& e) {
+        qWarning("Could not apply the stored language: %s", e.what());
+    }
+
+    EngineHost::setCurrent(&m_engineHost);
+    platform::Pickers::setCurrent(FolderPicker::instance());
+    kit::setErrorPresenter([this](std::exception_ptr error) { presentError(error); });
+    installWindowServices();
+
+    kit::ModalHost* host = kit::ModalHost::instance();
+    connect(host, &kit::ModalHost::isModalChanged, this, &App::checkPendingClose);
+    connect(host, &kit::ModalHost::modalContentChanged, this, &App::checkPendingClose);
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, &App::applicationStateChanged);
+}
+
+App::~App()
+{
+    detachActivated();
+    if (m_window)
+        m_window->removeEventFilter(this);
+    m_engine.reset();
+    kit::setErrorPresenter({});
+    if (platform::Pickers::current() == FolderPicker::instance())
+        platform::Pickers::setCurrent(nullptr);
+    if (&EngineHost::current() == &m_engineHost)
+        EngineHost::setCurrent(nullptr);
+    current = nullptr;
+}
+
+App* App::instance()
+{
+    return current;
+}
+
+App* AppForeign::create(QQmlEngine*, QJSEngine*)
+{
+    // The markup runs only inside the application object's own window.
+    QQmlEngine::setObjectOwnership(current, QQmlEngine::CppOwnership);
+    return current;
+}
+
+AppTheme App::RequestedTheme()
+{
+    return current ? current->m_requestedTheme : AppTheme::Light;
+}
+
+QColor App::DefaultModalBackground()
+{
+    return QColor::fromRgbF(0, 0, 0, 0.85f);
+}
+
+QQuickWindow* App::CreateRootElement(StartKind startKind)
+{
+    m_startKind = startKind;
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    // The module's markup is compiled in below the resource root.
+    m_engine->addImportPath(QStringLiteral("qrc:/"));
+    m_engine->load(QUrl(QStringLiteral("qrc:/Karvello/Views/AppWindow.qml")));
+    m_window =
+        m_engine->rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(m_engine->rootObjects().first());
+    if (m_window)
+        m_window->installEventFilter(this);
+    return m_window;
+}
+
+bool App::eventFilter(QObject* watched, QEvent* event)
+{
+    // An open dialog takes the button itself and closes on it.
+    if (watched == m_window && event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::BackButton && !DialogService::instance()->current()) {
+        kit::BackButton::instance()->goBack();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+QQuickWindow* App::window() const
+{
+    return m_window;
+}
+
+void App::setRootTheme(AppTheme theme)
+{
+    if (m_rootTheme == theme)
+        return;
+    m_rootTheme = theme;
+    emit rootThemeChanged();
+}
+
+void App::rootElementCreated()
+{
+    if (Shell* shell = Shell::Instance())
+        shell->SetNavigationService(kit::NavigationService::instance());
+    m_splashVisible = false;
+    emit splashVisibleChanged();
+    kit::startCommand(OnStartAsync(m_startKind, {}));
+}
+
+QCoro::Task<> App::OnStartAsync(StartKind startKind, QVariant)
+{
+    if (startKind != StartKind::Launch)
+        co_return;
+    QPointer<App> self(this);
+    std::exception_ptr initializationError;
+    try {
+        if (co_await platform::runOnWorker({}, [] { return dbHelper::DB_Initialize_Required(); })) {
+            Busy::SetBusy(true, text("InitializingDatabase", "Preparing the databases…"), {}, nullptr, std::nullopt,
+                          std::nullopt, true);
+            const std::optional<platform::Error> favoritesError = co_await dbHelper::InitializeDBAsync();
+            Busy::SetBusy(false, {}, {}, nullptr, std::nullopt, std::nullopt, false);
+            if (favoritesError)
+                initializationError = std::make_exception_ptr(*favoritesError);
+        }
+    } catch (...) {
+        initializationError = std::current_exception();
+    }
+    // The user learns of it and the overlay comes down; the start goes on, for the pages that do not
+    // need the databases and for the settings that rebuild the cache.
+    if (initializationError && self)
+        presentError(initializationError);
+    co_await Helper::StatusBar_VisibleAsync(true);
+    const std::optional<platform::StorageFolder> backupFolder =
+        co_await SettingsService::Instance().BackupFolder_Storage();
+    if (!self)
+        co_return;
+    co_await kit::NavigationService::instance()->NavigateAsync(backupFolder ? QStringLiteral("MainPage")
+                                                                            : QStringLiteral("WelcomePage"));
+    if (self)
+        attachActivated();
+}
+
+QCoro::Task<> App::OnSuspendingAsync()
+{
+    detachActivated();
+    co_return;
+}
+
+void App::OnResuming(Qt::ApplicationState previousExecutionState)
+{
+    if (previousExecutionState != Qt::ApplicationSuspended)
+        return;
+    kit::NavigationService::instance()->Refresh();
+    if (kit::HamburgerMenu* menu = Shell::HamburgerMenu())
+        menu->RefreshStyles(std::nullopt, true);
+    Helper::StatusBar_Visible(true);
+    attachActivated();
+}
+
+void App::applicationStateChanged(Qt::ApplicationState state)
+{
+    const Qt::ApplicationState previous = std::exchange(m_applicationState, state);
+    if (state == Qt::ApplicationSuspended)
+        kit::startCommand(OnSuspendingAsync());
+    else if (state == Qt::ApplicationActive)
+        OnResuming(previous);
+}
+
+void App::attachActivated()
+{
+    if (!m_window || m_activated)
+        return;
+    m_activated = connect(m_window, &QWindow::activeChanged, this, &App::CoreWindow_Activated);
+}
+
+void App::detachActivated()
+{
+    disconnect(m_activated);
+    m_activated = {};
+}
+
+void App::CoreWindow_Activated()
+{
+    // The desktop does not tell a click from a switch back to the window: every activation counts.
+    if (!m_window || !m_window->isActive())
+        return;
+    kit::NavigationService* navigation = kit::NavigationService::instance();
+    if (navigation->CurrentPageType() != QLatin1String("AppInfoPage"))
+        return;
+    if (kit::ViewModelBase* viewModel = navigation->currentViewModel())
+        QMetaObject::invokeMethod(viewModel, "Refresh_AfterWindowActivated");
+}
+
+void App::presentError(std::exception_ptr error)
+{
+    const QString message = describe(error);
+    qWarning("An operation failed: %s", qUtf8Printable(message));
+    Busy::SetBusy(false, {}, {}, nullptr, std::nullopt, std::nullopt, false);
+    quietly(Helper::StatusBar_ProgressIndicator_Visible(false, QString()));
+    platform::MessageDialog dialog;
+    dialog.title = text("OperationFailed_Title", "The operation failed");
+    dialog.content = message;
+    dialog.buttons = {text("Close", "Close")};
+    quietly(showMessage(std::move(dialog)));
+}
+
+bool App::closing()
+{
+    if (!busyOverlayUp())
+        return true;
+    if (!m_closePending) {
+        m_closePending = true;
+        emit closePendingChanged();
+    }
+    return false;
+}
+
+void App::checkPendingClose()
+{
+    if (!m_closePending || busyOverlayUp())
+        return;
+    // An operation may take the overlay down and put it up again between two steps: look again once
+    // what is queued has run.
+    QTimer::singleShot(0, this, [this] {
+        if (!m_closePending || busyOverlayUp())
+            return;
+        m_closePending = false;
+        emit closePendingChanged();
+        emit closeWindow();
+    });
+}
+
+} // namespace Karvello::Ui

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/Pickers.h"
+
+#include <QObject>
+#include <QPromise>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace Karvello::Ui {
+
+// The folder picker of the desktop: the window's folder dialog, which the markup opens on
+// pickRequested and answers through picked or cancelled. Without a window to show it, nothing is picked.
+class FolderPicker : public QObject, public platform::Pickers {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+public:
+    static FolderPicker* instance();
+    static FolderPicker* create(QQmlEngine*, QJSEngine*);
+    ~FolderPicker() override;
+
+    QCoro::Task<std::optional<QString>> pickSingleFolder(platform::FolderPickerSettings settings) override;
+
+    Q_INVOKABLE void picked(const QUrl& folder);
+    Q_INVOKABLE void cancelled();
+
+signals:
+    // An empty start folder leaves the dialog where it was.
+    void pickRequested(const QUrl& startFolder);
+
+private:
+    explicit FolderPicker(QObject* parent = nullptr) : QObject(parent) {}
+    void finish(std::optional<QString> path);
+
+    std::shared_ptr<QPromise<std::optional<QString>>> m_pending;
+};
+
+} // namespace Karvello::Ui

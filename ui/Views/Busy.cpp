@@ -1,0 +1,122 @@
+#include "Busy.h"
+
+#include "library/handlers/CommandHandler.h"
+#include "platform/Dispatcher.h"
+#include "ui/Services/ModalViews.h"
+#include "ui/kit/DelegateCommand.h"
+#include "ui/kit/ModalHost.h"
+
+namespace Karvello::Ui {
+
+void Busy::SetBusy(bool busy, const QString& text, const QString& subText, BusyCancel cancelCommand,
+                   std::optional<double> ProgressValue, std::optional<QColor> backColor, bool showDoNotLeave)
+{
+    Request request{busy, text, subText, std::move(cancelCommand), ProgressValue, backColor, showDoNotLeave};
+    platform::Dispatcher::post([request = std::move(request)] { apply(request); });
+}
+
+void Busy::apply(const Request& request)
+{
+    ModalViews* views = ModalViews::instance();
+    kit::ModalHost* host = kit::ModalHost::instance();
+    Busy* view = views->busy();
+    if (!view) {
+        view = new Busy();
+        views->show(view);
+    }
+
+    if (request.backColor) {
+        if (view->m_background != *request.backColor) {
+            view->m_background = *request.backColor;
+            emit view->modalBackgroundChanged();
+        }
+        host->setModalBackground(*request.backColor);
+    } else if (view->m_background.isValid()) {
+        host->setModalBackground(view->m_background);
+    } else if (!view->m_isBusy) {
+        host->setModalBackground(defaultModalBackground());
+    }
+
+    host->setCanBackButtonDismiss(false);
+    host->setDisableBackButtonWhenModal(true);
+    if (view->m_isBusy != request.busy) {
+        view->m_isBusy = request.busy;
+        emit view->isBusyChanged();
+    }
+    host->setIsModal(request.busy);
+
+    if (!request.busy) {
+        // The texts stay for the next use.
+        if (view->m_ringVisible && view->m_ringActive) {
+            view->m_ringActive = false;
+            emit view->indicatorChanged();
+        }
+        return;
+    }
+    view->showIndicator(request.progress);
+    if (view->m_busyText != request.text) {
+        view->m_busyText = request.text;
+        emit view->busyTextChanged();
+    }
+    if (view->m_subText != request.subText) {
+        view->m_subText = request.subText;
+        emit view->subTextChanged();
+    }
+    view->setCancel(request.cancel);
+    if (view->m_doNotLeaveVisible != request.showDoNotLeave) {
+        view->m_doNotLeaveVisible = request.showDoNotLeave;
+        emit view->doNotLeaveVisibleChanged();
+    }
+}
+
+void Busy::showIndicator(std::optional<double> progress)
+{
+    if (progress) {
+        m_ringVisible = false;
+        m_ringActive = false;
+        m_barVisible = true;
+        m_progressValue = *progress;
+    } else {
+        m_barVisible = false;
+        m_ringVisible = true;
+        m_ringActive = true;
+    }
+    emit indicatorChanged();
+}
+
+void Busy::setCancel(const BusyCancel& cancel)
+{
+    QObject* command = cancel.command();
+    if (cancel.function()) {
+        if (m_ownCommand)
+            m_ownCommand->deleteLater();
+        m_ownCommand = new kit::DelegateCommand(cancel.function(), this);
+        command = m_ownCommand;
+    }
+    if (m_cancelCommand == command && m_cancelVisible == cancel.given())
+        return;
+    m_cancelCommand = command;
+    m_cancelVisible = cancel.given();
+    emit cancelCommandChanged();
+}
+
+void Busy::bCancel_Click()
+{
+    // Both kinds of command ask their can-execute test in Execute().
+    if (auto* command = qobject_cast<kit::DelegateCommand*>(m_cancelCommand))
+        command->Execute();
+    else if (auto* handler = qobject_cast<OrvHelper::Handlers::CommandHandler*>(m_cancelCommand))
+        handler->Execute();
+}
+
+QColor Busy::textColorOver(const QColor& background, const QColor& behind) const
+{
+    const float alpha = background.alphaF();
+    const auto mix = [alpha](float over, float under) { return alpha * over + (1 - alpha) * under; };
+    const float luminance = 0.2126f * mix(background.redF(), behind.redF()) +
+                            0.7152f * mix(background.greenF(), behind.greenF()) +
+                            0.0722f * mix(background.blueF(), behind.blueF());
+    return luminance > 0.5f ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+} // namespace Karvello::Ui

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+namespace Karvello::Ui {
+
+// The code of the welcome page (WelcomePage.qml), shown full screen while no usable backup folder is
+// stored: its one button lets the user choose the folder, then the main page follows.
+class WelcomePage : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(WelcomePageCode)
+    // Whether bSelectBackupFolder may be pressed: not while the folder is being chosen.
+    Q_PROPERTY(bool selectEnabled READ selectEnabled NOTIFY selectEnabledChanged)
+public:
+    using QObject::QObject;
+
+    bool selectEnabled() const { return m_selectEnabled; }
+
+    Q_INVOKABLE void OnNavigatedTo();
+    Q_INVOKABLE void OnNavigatedFrom();
+    Q_INVOKABLE void bSelectBackupFolder_Click();
+
+signals:
+    void selectEnabledChanged();
+
+private:
+    void setSelectEnabled(bool enabled);
+
+    bool wasFullScreen = false;
+    bool m_selectEnabled = true;
+};
+
+} // namespace Karvello::Ui
