@@ -11,13 +11,33 @@ namespace Karvello {
 
 namespace {
 
-// The current language's short date and time, the year written whole.
+// The format without its time-zone fields ("t") and the spaces before them; quoted text is kept.
+QString withoutTimeZone(const QString& format)
+{
+    QString result;
+    bool quoted = false;
+    for (const QChar c : format) {
+        if (c == u'\'')
+            quoted = !quoted;
+        if (!quoted && c == u't') {
+            while (!result.isEmpty() && result.back().isSpace())
+                result.chop(1);
+            continue;
+        }
+        result += c;
+    }
+    return result;
+}
+
+// The current language's general form: its short date, the year written whole, and its time with the
+// seconds.
 QString localDateText(const DateTimeUtc& date)
 {
     static const QRegularExpression shortYear(QStringLiteral("(?<!y)yy(?!y)"));
     const QLocale locale;
-    return locale.toString(date.toLocalTime(),
-                           locale.dateTimeFormat(QLocale::ShortFormat).replace(shortYear, QStringLiteral("yyyy")));
+    const QString format = locale.dateFormat(QLocale::ShortFormat).replace(shortYear, QStringLiteral("yyyy")) +
+                           QLatin1Char(' ') + withoutTimeZone(locale.timeFormat(QLocale::LongFormat));
+    return locale.toString(date.toLocalTime(), format);
 }
 
 } // namespace

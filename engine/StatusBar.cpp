@@ -55,7 +55,11 @@ QCoro::Task<void> StatusBar_VisibleAsync(bool visible)
 
 void StatusBar_Visible(bool visible)
 {
-    platform::Dispatcher::post([visible] { setVisible(visible); });
+    // On the interface thread the bar changes at once; from elsewhere the change is queued there.
+    if (platform::Dispatcher::onInterfaceThread())
+        setVisible(visible);
+    else
+        platform::Dispatcher::post([visible] { setVisible(visible); });
 }
 
 } // namespace Karvello::Helper

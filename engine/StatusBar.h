@@ -18,7 +18,7 @@ platform::StatusBar* StatusBar_ProgressIndicator();
 QCoro::Task<void> StatusBar_ProgressIndicator_Visible(bool show, QString msg);
 // Shows the bar in the theme's colours (light: black on white, dark: white on black, opaque), or hides it.
 QCoro::Task<void> StatusBar_VisibleAsync(bool visible);
-// The same, handed to the interface thread from any thread; returns at once.
+// The same from any thread: done at once on the interface thread, else handed to it; returns at once.
 void StatusBar_Visible(bool visible);
 
 } // namespace Karvello::Helper

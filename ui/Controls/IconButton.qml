@@ -32,10 +32,22 @@ Item {
         enabled: control.enabled
         display: control.display
         Accessible.name: control.label
-        ToolTip.visible: hovered && !control.labelBeside && control.label.length > 0
-        ToolTip.text: control.label
-        ToolTip.delay: 600
         onClicked: control.clicked()
+
+        ToolTip {
+            id: toolTip
+            visible: button.hovered && !control.labelBeside && control.label.length > 0
+            delay: 600
+            text: control.label
+            // A label may name something from outside: it is shown as it stands.
+            contentItem: Label {
+                text: toolTip.text
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font: toolTip.font
+                color: Theme.foreground
+            }
+        }
 
         contentItem: GridLayout {
             flow: control.labelBeside ? GridLayout.LeftToRight : GridLayout.TopToBottom

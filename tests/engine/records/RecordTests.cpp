@@ -4,6 +4,9 @@
 
 #include "library/helpers/StorageHelperSizeText.h"
 
+#include <QLocale>
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 using namespace Karvello;
@@ -123,4 +126,15 @@ TEST(Records, MinInfoSummarisesSizeDateAndCollection)
     EXPECT_TRUE(summary.startsWith(sizeText + ", ")) << summary.toStdString();
     EXPECT_TRUE(summary.contains(QString::number(2017))) << summary.toStdString();
     EXPECT_FALSE(summary.contains("Unknown")) << summary.toStdString();
+
+    // The language's general form: the whole year and the seconds, no time zone.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+    backup.setDateTimeUTC(DateTimeUtc::fromIsoString(u"2017-05-03T12:22:47Z"));
+    const QString german = backup.MinInfo();
+    const QString germanSize = OrvHelper::StorageHelper::ConvertTheMeasurementUnitOfFileSize(2048, true, 2);
+    QLocale::setDefault(before);
+    const QRegularExpression form(u'^' + QRegularExpression::escape(germanSize + ", ") +
+                                  QStringLiteral(R"(\d\d\.\d\d\.2017 \d\d:\d\d:47$)"));
+    EXPECT_TRUE(form.match(german).hasMatch()) << german.toStdString();
 }

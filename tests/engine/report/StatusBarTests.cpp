@@ -96,6 +96,10 @@ TEST_F(StatusBarTest, FromAnyThreadTheWorkIsDoneOnTheInterfaceThread)
     EXPECT_EQ(bar.calls, QStringList({"colors #ffffff #000000 1", "visible 1"}));
     for (QThread* thread : bar.threads)
         EXPECT_EQ(thread, QCoreApplication::instance()->thread());
+
+    // On the interface thread itself nothing waits for the event loop.
+    Helper::StatusBar_Visible(false);
+    EXPECT_EQ(bar.calls.back(), "visible 0");
 }
 
 TEST_F(StatusBarTest, WithoutAStatusBarNothingHappens)
