@@ -38,6 +38,27 @@ template <typename Items, typename KeySelector>
 using GroupsOf = Collections::GroupedCollection<KeyOf<Items, KeySelector>, ItemOf<Items>>;
 template <typename Items, typename KeySelector>
 using GroupOrderingOf = Comparers::Ordering<Collections::GroupPtr<KeyOf<Items, KeySelector>, ItemOf<Items>>>;
+
+// The walk both groupings share: each item's group found by its key's own equality, or made and put
+// in by addGroup; then the item put into its group by addItem.
+template <typename Items, typename KeySelector, typename AddGroup, typename AddItem>
+GroupsOf<Items, KeySelector> groupBy(const Items& list, KeySelector& keySelector, AddGroup addGroup, AddItem addItem)
+{
+    using TKey = KeyOf<Items, KeySelector>;
+    using TItem = ItemOf<Items>;
+    GroupsOf<Items, KeySelector> groups;
+    for (const TItem& item : list) {
+        TKey key = std::invoke(keySelector, item);
+        requirePresentKey(key);
+        auto group = findGroup<TKey, TItem>(groups, key, {});
+        if (!group) {
+            group = std::make_shared<Collections::GroupingEx<TKey, TItem>>(std::move(key));
+            addGroup(groups, group);
+        }
+        addItem(*group, item);
+    }
+    return groups;
+}
 } // namespace detail
 
 // Groups in the order their keys first appear, items in their order. Keys compare by their own
@@ -45,20 +66,9 @@ using GroupOrderingOf = Comparers::Ordering<Collections::GroupPtr<KeyOf<Items, K
 template <std::ranges::input_range Items, typename KeySelector>
 detail::GroupsOf<Items, KeySelector> GroupBy_Ex(const Items& list, KeySelector keySelector)
 {
-    using TKey = detail::KeyOf<Items, KeySelector>;
-    using TItem = detail::ItemOf<Items>;
-    detail::GroupsOf<Items, KeySelector> groups;
-    for (const TItem& item : list) {
-        TKey key = std::invoke(keySelector, item);
-        detail::requirePresentKey(key);
-        auto group = detail::findGroup<TKey, TItem>(groups, key, {});
-        if (!group) {
-            group = std::make_shared<Collections::GroupingEx<TKey, TItem>>(std::move(key));
-            groups.push_back(group);
-        }
-        group->push_back(item);
-    }
-    return groups;
+    return detail::groupBy(
+        list, keySelector, [](auto& groups, const auto& group) { groups.push_back(group); },
+        [](auto& group, const auto& item) { group.push_back(item); });
 }
 
 // As GroupBy_Ex, with each new group and each item put in place by the sorted insertion. Without
@@ -69,20 +79,10 @@ GroupBy_Ex_Sorted(const Items& list, KeySelector keySelector,
                   const detail::GroupOrderingOf<Items, KeySelector>& GroupComparer = {}, int GroupsSortOrder = 0,
                   const Comparers::Ordering<detail::ItemOf<Items>>& ItemComparer = {}, int itemSortOrder = 0)
 {
-    using TKey = detail::KeyOf<Items, KeySelector>;
-    using TItem = detail::ItemOf<Items>;
-    detail::GroupsOf<Items, KeySelector> groups;
-    for (const TItem& item : list) {
-        TKey key = std::invoke(keySelector, item);
-        detail::requirePresentKey(key);
-        auto group = detail::findGroup<TKey, TItem>(groups, key, {});
-        if (!group) {
-            group = std::make_shared<Collections::GroupingEx<TKey, TItem>>(std::move(key));
-            AddSorted(groups, group, GroupComparer, GroupsSortOrder);
-        }
-        AddSorted(*group, item, ItemComparer, itemSortOrder);
-    }
-    return groups;
+    return detail::groupBy(
+        list, keySelector,
+        [&](auto& groups, const auto& group) { AddSorted(groups, group, GroupComparer, GroupsSortOrder); },
+        [&](auto& group, const auto& item) { AddSorted(group, item, ItemComparer, itemSortOrder); });
 }
 
 // Puts item into the group keyed groupKey, making that group at its sorted place (groupComparer,
