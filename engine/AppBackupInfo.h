@@ -5,7 +5,11 @@
 
 #include "library/comparers/DynamicComparer.h"
 
+#include <QCoro/QCoroTask>
+
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace Karvello {
 
@@ -42,6 +46,10 @@ public:
     {
         m_appBackupDataFolder = std::move(value);
     }
+    // The archive file a single-file backup was read from or written to: later operations act on this
+    // file, not on one looked up by BackupName. None for the other kinds.
+    const std::optional<platform::StorageFile>& BackupFile() const { return m_backupFile; }
+    void setBackupFile(std::optional<platform::StorageFile> value) { m_backupFile = std::move(value); }
     // Size in bytes of the backup's data; notifies "ZipFileSize".
     std::optional<quint64> ZipFileSize() const { return m_zipFileSize; }
     void setZipFileSize(std::optional<quint64> value) { set(m_zipFileSize, value, QStringLiteral("ZipFileSize")); }
@@ -92,6 +100,41 @@ public:
     // Whether the description file's FullName is this FullName, ignoring case; false for an empty file.
     bool JsonSameAppVersion(const platform::StorageFile& jsonFile) const;
 
+    // ZipFileSize from the backup's own archive: BackupFile, "AppData.zip" of the backup's folder, or the
+    // member's entries in its collection's "AppsData.zip". Left as it was, and none, when there is no
+    // archive. Blocking; storage errors reach the caller.
+    std::optional<quint64> GetZipFileSize();
+
+    // The listing of backups below a folder: folder backups (a folder whose "AppInfo.txt" passes the
+    // filter, not walked further) and single-file backups (".zip" files whose "AppInfo.txt" entry
+    // passes). Runs on a worker; each record goes to OnAdd there the moment it is found. One archive or
+    // description that cannot be read does not stop the walk: every good backup is reported, and the
+    // task then ends with the first such error, naming its file. A cancelled walk returns what it found,
+    // unsorted; a token already set cancels the task.
+    using Predicate = std::function<bool(const AppBackupInfo&)>;
+    using OnAddFunction = std::function<void(const AppBackupInfoPtr&)>;
+    static QCoro::Task<std::vector<AppBackupInfoPtr>>
+    JsonDeserializeAllBackups_Ex(std::optional<platform::StorageFolder> BackupFolder, Predicate predicate,
+                                 bool getAppDataSize, bool sortByDate, std::stop_token cancellationToken,
+                                 OnAddFunction OnAdd, std::optional<platform::Package> installedPackage);
+    // With the family-name filter: braces removed from familyName, a record passes when its FamilyName
+    // contains the rest, ignoring case (neither may be empty).
+    static QCoro::Task<std::vector<AppBackupInfoPtr>>
+    JsonDeserializeAllBackups_Ex(std::optional<platform::StorageFolder> BackupFolder, QString familyName,
+                                 bool getAppDataSize, bool sortByDate, std::stop_token cancellationToken,
+                                 OnAddFunction OnAdd, std::optional<platform::Package> installedPackage);
+    static Predicate FamilyNameFilter(const QString& familyName);
+    // Folder backups only, two levels deep: each subfolder of BackupFolder that holds a passing
+    // "AppInfo.txt", else each of its subfolders that does. Errors, cancellation and sorting as above.
+    static QCoro::Task<std::vector<AppBackupInfoPtr>>
+    JsonDeserializeAllBackups(std::optional<platform::StorageFolder> BackupFolder, Predicate predicate,
+                              bool getAppDataSize, bool sortByDate, std::stop_token cancellationToken,
+                              OnAddFunction OnAdd, std::optional<platform::Package> installedPackage);
+    static QCoro::Task<std::vector<AppBackupInfoPtr>>
+    JsonDeserializeAllBackups(std::optional<platform::StorageFolder> BackupFolder, QString familyName,
+                              bool getAppDataSize, bool sortByDate, std::stop_token cancellationToken,
+                              OnAddFunction OnAdd, std::optional<platform::Package> installedPackage);
+
     // Ordering by DateTimeUTC. These two keep their answers for the sorted insertion: whenever either
     // record has no date, GetDateComparer answers -1 and GetDateComparerNewFirst 1. Neither is an
     // ordering that a sort may rely on: sort with the two below.
@@ -107,6 +150,7 @@ private:
     QString m_backupName;
     std::optional<DateTimeUtc> m_dateTimeUTC;
     std::optional<platform::StorageFolder> m_appBackupDataFolder;
+    std::optional<platform::StorageFile> m_backupFile;
     std::optional<quint64> m_zipFileSize;
     bool m_isSingleFile = false;
     bool m_isMinAppBackupInfo = false;

@@ -39,6 +39,24 @@ public:
     // cancelled. A token already set ends the task as canceled.
     QCoro::Task<quint64> GetPackageDataSize(std::stop_token cancellationToken) const;
 
+    using BackupResult = OrvHelper::Progresses::TaskResult<std::shared_ptr<AppBackupInfo>>;
+    // Backs the data folder up as backupName in this application's folder of BackupFolder, through the
+    // safe-write routine: the new backup replaces one of the same name only once it is complete, and a
+    // failed or cancelled backup leaves nothing behind and the old one as it was.
+    QCoro::Task<BackupResult> BackupDataInBackupFolder(platform::StorageFolder BackupFolder, QString backupName,
+                                                       platform::CompressionLevel CompressionLevel,
+                                                       std::stop_token cancellationToken, bool incloudeEmptyFolder,
+                                                       bool backupToSingleFile) const;
+    // The same in the application's folder given.
+    QCoro::Task<BackupResult> BackupData(platform::StorageFolder appBackupFolder, QString backupName,
+                                         platform::CompressionLevel CompressionLevel, std::stop_token cancellationToken,
+                                         bool incloudeEmptyFolder, bool backupToSingleFile) const;
+    // Into the empty zipFile given, which stays the caller's (see BackupData_Ex); "Cannot_GetDataFolder"
+    // without a data folder.
+    QCoro::Task<BackupResult> BackupData(platform::StorageFile zipFile, QString backupName,
+                                         platform::CompressionLevel CompressionLevel, std::stop_token cancellationToken,
+                                         bool incloudeEmptyFolder, bool backupToSingleFile) const;
+
 private:
     QString m_installedLocation;
     QString m_dataFolder;

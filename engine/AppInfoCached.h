@@ -2,16 +2,27 @@
 
 #include "PropertyChanged.h"
 
+#include "library/progresses/TaskResult.h"
+
 #include "platform/Storage.h"
+#include "platform/archive/ZipArchive.h"
 #include "platform/packages/Package.h"
+
+#include <QCoro/QCoroTask>
 
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
+#include <memory>
 #include <optional>
+#include <stop_token>
+#include <vector>
 
 namespace Karvello {
+
+class AppBackupInfo;
 
 // One installed application as the application cache keeps it: one row of the cache database, and the
 // base of AppInfo and AppBackupInfo. A null string stands for an absent one. Not for use by two
@@ -78,6 +89,37 @@ public:
     bool RefreshIsIsLegacyApp();
     // Logo from the package with FullName at the default logo size; stored and returned.
     QByteArray RefreshLogo();
+
+    // The application's folder in the backup folder: created when missing; none when the family name
+    // gives no folder name. Storage errors reach the caller. Blocking.
+    std::optional<platform::StorageFolder>
+    GetOrCreateAppBackupFolder(const platform::StorageFolder& backupFolder) const;
+    // The same, only when it exists.
+    std::optional<platform::StorageFolder> GetAppBackupFolder(const platform::StorageFolder& backupFolder) const;
+    static std::optional<platform::StorageFolder> GetAppBackupFolder(const platform::StorageFolder& backupFolder,
+                                                                     const QString& familyName);
+
+    // Archives dataFolder into zipFile, which the caller created empty and owns: on failure or
+    // cancellation what it holds is no backup and Success is false. With backupToSingleFile the data goes
+    // under "AppData/" and the description is the entry "AppInfo.txt"; otherwise the description is the
+    // file "AppInfo.txt" beside zipFile. Errors are caught into the result.
+    QCoro::Task<OrvHelper::Progresses::TaskResult<std::shared_ptr<AppBackupInfo>>>
+    BackupData_Ex(std::optional<platform::StorageFolder> dataFolder, platform::StorageFile zipFile, QString backupName,
+                  platform::CompressionLevel CompressionLevel, std::stop_token cancellationToken,
+                  bool incloudeEmptyFolder, bool backupToSingleFile) const;
+    // The folder layout of BackupData_Ex.
+    QCoro::Task<OrvHelper::Progresses::TaskResult<std::shared_ptr<AppBackupInfo>>>
+    BackupData(std::optional<platform::StorageFolder> dataFolder, platform::StorageFile zipFile, QString backupName,
+               platform::CompressionLevel CompressionLevel, std::stop_token cancellationToken,
+               bool incloudeEmptyFolder) const;
+
+    // The backups of this application in its folder of BackupFolder, as
+    // AppBackupInfo::JsonDeserializeAllBackups_Ex lists them with this FamilyName; none without that folder.
+    QCoro::Task<std::vector<std::shared_ptr<AppBackupInfo>>>
+    GetBackupsInfoList(platform::StorageFolder BackupFolder, bool getAppDataSize, bool sortByDate,
+                       std::stop_token cancellationToken,
+                       std::function<void(const std::shared_ptr<AppBackupInfo>&)> OnAdd,
+                       std::optional<platform::Package> installedPackage) const;
 
 private:
     PropertyChanged m_propertyChanged;
