@@ -146,6 +146,24 @@ public:
     static Comparer GetDateSortComparer();
     static Comparer GetDateSortComparerNewFirst();
 
+    // The backup's archive: BackupFile for a single file when the listing kept one (else the clean
+    // BackupName followed by ".zip" in the application's folder of the backup folder, which is kept in
+    // AppBackupDataFolder), "AppsData.zip" for a collection member and "AppData.zip" for a folder backup,
+    // in AppBackupDataFolder. None when it does not exist. Blocking; storage errors reach the caller.
+    std::optional<platform::StorageFile> GetZipFile();
+    // Where the application's data lies in the archive: the application's folder name and "/" for a
+    // collection member, "AppData/" for a single file, none (the whole archive) for a folder backup.
+    std::optional<QString> _getfolderPathInZipFile() const;
+    // AppInfoCached::RestoreData of this backup's archive and path over dataFolder;
+    // "Cannot_GetDataFolder" and "Cannot_GetZipFile" for what is missing.
+    QCoro::Task<RestoreResult> RestoreData(std::optional<platform::StorageFolder> dataFolder,
+                                           std::stop_token cancellationToken);
+    using AppInfoCached::RestoreData;
+    // Deletes the backup permanently: a single file's archive (Success false, no key, when there is none)
+    // or a folder backup's folder with everything in it (likewise without AppBackupDataFolder). A member
+    // of a collection is left as it is, Success false. Errors are caught into the result.
+    QCoro::Task<RestoreResult> DeleteBackupData();
+
 private:
     QString m_backupName;
     std::optional<DateTimeUtc> m_dateTimeUTC;

@@ -57,6 +57,10 @@ public:
                                          platform::CompressionLevel CompressionLevel, std::stop_token cancellationToken,
                                          bool incloudeEmptyFolder, bool backupToSingleFile) const;
 
+    // ResetData of the data folder from GetDataFolderFromPath; "Cannot_GetDataFolder" without one.
+    QCoro::Task<RestoreResult> ResetData() const;
+    using AppInfoCached::ResetData;
+
 private:
     QString m_installedLocation;
     QString m_dataFolder;

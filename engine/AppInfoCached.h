@@ -121,6 +121,22 @@ public:
                        std::function<void(const std::shared_ptr<AppBackupInfo>&)> OnAdd,
                        std::optional<platform::Package> installedPackage) const;
 
+    using RestoreResult = OrvHelper::Progresses::TaskResult<bool>;
+    // Restores the entries of zipFile under folderPathInZipFile (the whole archive for none) over
+    // dataFolder; "Cannot_GetZipFile" and "Cannot_GetDataFolder" for what is missing. The archive is
+    // read through first (names safe and free of conflicts, every checksum right, and something under
+    // a path other than "AppData/", which a backup of an empty data folder lacks) and a restore that
+    // would delete the backup folder or the archive is refused: in both cases the error is in the
+    // result and nothing is touched. Then the data folder is reset and the entries extracted; an error
+    // or a cancellation there leaves what was done so far and is no success.
+    QCoro::Task<RestoreResult> RestoreData(std::optional<platform::StorageFolder> dataFolder,
+                                           std::optional<platform::StorageFile> zipFile,
+                                           std::optional<QString> folderPathInZipFile,
+                                           std::stop_token cancellationToken) const;
+    // Empties dataFolder: its files are deleted, its folders emptied and kept. Refused when that would
+    // delete the backup folder. "Exception_ResetData" with the error when one stops it.
+    QCoro::Task<RestoreResult> ResetData(std::optional<platform::StorageFolder> dataFolder) const;
+
 private:
     PropertyChanged m_propertyChanged;
     QString m_displayName;

@@ -1,0 +1,111 @@
+// Restoring a backup over an application's data folder.
+#include "AppBackupInfo.h"
+#include "EngineHost.h"
+#include "RestoreChecks.h"
+
+#include "library/helpers/StorageHelperLookup.h"
+#include "library/helpers/zip/ZipExtract.h"
+#include "library/helpers/zip/ZipPaths.h"
+
+#include "platform/Worker.h"
+
+namespace Karvello {
+
+namespace {
+
+const QString cannotGetDataFolder = QStringLiteral("Cannot_GetDataFolder");
+const QString cannotGetZipFile = QStringLiteral("Cannot_GetZipFile");
+
+} // namespace
+
+std::optional<platform::StorageFile> AppBackupInfo::GetZipFile()
+{
+    if (m_isSingleFile) {
+        // A listed archive is acted on as it was found, whatever its name.
+        if (m_backupFile)
+            return platform::fileExists(m_backupFile->path()) ? m_backupFile : std::nullopt;
+        if (!m_appBackupDataFolder) {
+            if (const std::optional<platform::StorageFolder> backupFolder =
+                    EngineHost::current().BackupFolder_Storage())
+                m_appBackupDataFolder = GetAppBackupFolder(*backupFolder);
+        }
+        if (!m_appBackupDataFolder)
+            return std::nullopt;
+        return OrvHelper::StorageHelper::TryGetFileAsync(*m_appBackupDataFolder, ZipFileName());
+    }
+    if (!m_appBackupDataFolder)
+        return std::nullopt;
+    return OrvHelper::StorageHelper::TryGetFileAsync(
+        *m_appBackupDataFolder, m_isMinAppBackupInfo ? QStringLiteral("AppsData.zip") : AppDataZipFileName);
+}
+
+std::optional<QString> AppBackupInfo::_getfolderPathInZipFile() const
+{
+    if (m_isMinAppBackupInfo)
+        return FolderName() + OrvHelper::ZipHelper::ZipDirectorySeparatorChar;
+    if (m_isSingleFile)
+        return AppDataName + OrvHelper::ZipHelper::ZipDirectorySeparatorChar;
+    return std::nullopt;
+}
+
+QCoro::Task<AppInfoCached::RestoreResult> AppBackupInfo::RestoreData(std::optional<platform::StorageFolder> dataFolder,
+                                                                     std::stop_token cancellationToken)
+{
+    if (!dataFolder) {
+        RestoreResult res;
+        res.ResultString = cannotGetDataFolder;
+        co_return res;
+    }
+    std::optional<platform::StorageFile> zipFile =
+        co_await platform::runOnWorker(std::stop_token(), [this] { return GetZipFile(); });
+    if (!zipFile) {
+        RestoreResult res;
+        res.ResultString = cannotGetZipFile;
+        co_return res;
+    }
+    co_return co_await AppInfoCached::RestoreData(std::move(dataFolder), std::move(zipFile), _getfolderPathInZipFile(),
+                                                  cancellationToken);
+}
+
+QCoro::Task<AppInfoCached::RestoreResult> AppInfoCached::RestoreData(std::optional<platform::StorageFolder> dataFolder,
+                                                                     std::optional<platform::StorageFile> zipFile,
+                                                                     std::optional<QString> folderPathInZipFile,
+                                                                     std::stop_token cancellationToken) const
+{
+    RestoreResult res;
+    if (!zipFile) {
+        res.ResultString = cannotGetZipFile;
+        co_return res;
+    }
+    if (!dataFolder) {
+        res.ResultString = cannotGetDataFolder;
+        co_return res;
+    }
+    const QString itemPath = folderPathInZipFile.value_or(QString());
+    try {
+        // Nothing is deleted until the archive is known to restore: a backup of an empty data folder has
+        // nothing under "AppData/", while any other folder asked for must be there.
+        const bool requireEntries =
+            !itemPath.isEmpty() &&
+            itemPath.compare(AppDataName + OrvHelper::ZipHelper::ZipDirectorySeparatorChar, Qt::CaseInsensitive) != 0;
+        co_await platform::runOnWorker(cancellationToken, [=, folder = *dataFolder, file = *zipFile] {
+            RestoreChecks::checkNotInside(folder, file);
+            RestoreChecks::checkNotHoldingBackupFolder(folder);
+            RestoreChecks::checkArchive(file, itemPath, requireEntries, cancellationToken);
+        });
+        RestoreResult reset = co_await ResetData(dataFolder);
+        if (!reset.Success)
+            co_return reset;
+        co_await OrvHelper::ZipHelper::UnZipToFolderAsync(*zipFile, *dataFolder, itemPath, true,
+                                                          OrvHelper::ZipHelper::DefaultBufferSize, cancellationToken);
+        // The extraction stops quietly when cancelled: a partial restore is no success.
+        if (cancellationToken.stop_requested())
+            throw platform::OperationCanceledError();
+        res.Success = true;
+    } catch (...) {
+        res.setException(std::current_exception());
+    }
+    co_return res;
+}
+
+} // namespace Karvello

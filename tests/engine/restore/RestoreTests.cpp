@@ -1,0 +1,292 @@
+// Restoring and resetting an application's data: both layouts, the archive a listed record came from,
+// and archives or folders that must be refused before anything in the data folder is deleted.
+#include "BackupFixture.h"
+
+#include "support/Wait.h"
+
+#include <QFile>
+
+#include <fstream>
+#include <map>
+
+using namespace Karvello;
+using namespace testing_support;
+
+namespace {
+
+using Snapshot = std::map<std::string, std::string>;
+
+// Every file (with its content) and folder (with "/") below the folder.
+Snapshot snapshot(const std::filesystem::path& folder)
+{
+    Snapshot items;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        const std::string name = entry.path().lexically_relative(folder).generic_string();
+        if (entry.is_directory()) {
+            items[name + "/"] = "";
+        } else {
+            std::ifstream in(entry.path(), std::ios::binary);
+            items[name] = std::string(std::istreambuf_iterator<char>(in), {});
+        }
+    }
+    return items;
+}
+
+class RestoreTest : public BackupTest {
+protected:
+    std::filesystem::path dataPath() const { return phone.dir().path() / onPhone(notesData); }
+    platform::StorageFolder dataFolder() const { return platform::StorageFolder::fromPath(notesData); }
+
+    // Backs the notes up as "Notes: daily" and lists the backups of the application's folder.
+    AppBackupInfoPtr backUpAndList(bool singleFile,
+                                   platform::CompressionLevel level = platform::CompressionLevel::Optimal)
+    {
+        const AppInfo::BackupResult made = wait(notesApp.BackupDataInBackupFolder(
+            backupFolder(), QStringLiteral("Notes: daily"), level, {}, true, singleFile));
+        EXPECT_TRUE(made.Success);
+        return listOne();
+    }
+    AppBackupInfoPtr listOne()
+    {
+        const std::vector<AppBackupInfoPtr> found = wait(AppBackupInfo::JsonDeserializeAllBackups_Ex(
+            backupFolder(), notesFamily, false, false, {}, {}, std::nullopt));
+        EXPECT_EQ(found.size(), 1u);
+        return found.empty() ? nullptr : found.front();
+    }
+    // The data as the user changed it after the backup.
+    void changeData() const
+    {
+        phone.write(onPhone(notesData) / "LocalState/notes.txt", "newer notes");
+        phone.write(onPhone(notesData) / "LocalState/extra.txt", "extra");
+        phone.write(onPhone(notesData) / "TempState/cache.bin", "cache");
+    }
+
+    AppInfo notesApp = notes();
+};
+
+TEST_F(RestoreTest, RestoresBothLayoutsOverChangedData)
+{
+    for (const bool singleFile : {true, false}) {
+        SCOPED_TRACE(singleFile ? "single file" : "folder");
+        std::filesystem::remove_all(notesBackups());
+        const Snapshot original = snapshot(dataPath());
+        const AppBackupInfoPtr backup = backUpAndList(singleFile);
+        ASSERT_TRUE(backup);
+        changeData();
+
+        const AppInfoCached::RestoreResult res = wait(backup->RestoreData(dataFolder(), {}));
+        EXPECT_TRUE(res.Success);
+        EXPECT_FALSE(res.Exception());
+        // The description never reaches the data folder; what was added since is gone, the folders
+        // that the reset emptied stay.
+        Snapshot expected = original;
+        expected["TempState/"] = "";
+        EXPECT_EQ(snapshot(dataPath()), expected);
+    }
+}
+
+TEST_F(RestoreTest, ListedSingleFileRestoresFromTheArchiveItWasReadFrom)
+{
+    AppBackupInfoPtr backup = backUpAndList(true);
+    ASSERT_TRUE(backup);
+    std::filesystem::rename(notesBackups() / "Notes daily.zip", notesBackups() / "renamed.zip");
+    backup = listOne();
+    ASSERT_TRUE(backup);
+    // An unrelated archive under the name the description gives must not be what is restored.
+    writeZip(notesBackups() / "Notes daily.zip",
+             {{QStringLiteral("AppInfo.txt"), notesDescription(QStringLiteral("Other"))},
+              {QStringLiteral("AppData/other.txt"), "other"}});
+    const Snapshot original = snapshot(dataPath());
+    changeData();
+
+    const std::optional<platform::StorageFile> zipFile = backup->GetZipFile();
+    ASSERT_TRUE(zipFile);
+    EXPECT_EQ(zipFile->name(), QStringLiteral("renamed.zip"));
+    ASSERT_TRUE(wait(backup->RestoreData(dataFolder(), {})).Success);
+    Snapshot expected = original;
+    expected["TempState/"] = "";
+    EXPECT_EQ(snapshot(dataPath()), expected);
+}
+
+TEST_F(RestoreTest, MissingDataFolderOrArchiveTouchesNothing)
+{
+    const AppBackupInfoPtr backup = backUpAndList(false);
+    ASSERT_TRUE(backup);
+    changeData();
+    const Snapshot before = snapshot(dataPath());
+
+    const AppInfoCached::RestoreResult noFolder = wait(backup->RestoreData(std::nullopt, {}));
+    EXPECT_FALSE(noFolder.Success);
+    EXPECT_EQ(noFolder.ResultString, QStringLiteral("Cannot_GetDataFolder"));
+
+    std::filesystem::remove(notesBackups() / "Notes daily" / "AppData.zip");
+    const AppInfoCached::RestoreResult noArchive = wait(backup->RestoreData(dataFolder(), {}));
+    EXPECT_FALSE(noArchive.Success);
+    EXPECT_EQ(noArchive.ResultString, QStringLiteral("Cannot_GetZipFile"));
+    EXPECT_EQ(snapshot(dataPath()), before);
+}
+
+// Each damage is found by reading the archive through, before the data folder is emptied.
+TEST_F(RestoreTest, DamagedOrHostileArchiveIsRefusedBeforeAnythingIsDeleted)
+{
+    struct Damage {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> apply;
+    };
+    const auto rewrite = [](const std::filesystem::path& archive, const std::function<void(QByteArray&)>& edit) {
+        QFile file(QString::fromStdString(archive.string()));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QByteArray bytes = file.readAll();
+        file.close();
+        edit(bytes);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    };
+    const auto entries = [](QList<std::pair<QString, QByteArray>> data) {
+        return [data](const std::filesystem::path& archive) {
+            QList<std::pair<QString, QByteArray>> all{
+                {QStringLiteral("AppInfo.txt"), notesDescription("Notes: daily")}};
+            writeZip(archive, all + data);
+        };
+    };
+    const Damage damages[] = {
+        {"flipped content byte",
+         [&](const std::filesystem::path& archive) {
+             rewrite(archive, [](QByteArray& bytes) {
+                 const qsizetype at = bytes.indexOf("theme=dark");
+                 ASSERT_GE(at, 0);
+                 bytes[at + 3] = char(bytes[at + 3] ^ 0x01);
+             });
+         }},
+        {"truncated",
+         [&](const std::filesystem::path& archive) {
+             rewrite(archive, [](QByteArray& bytes) { bytes.truncate(bytes.size() / 2); });
+         }},
+        {"name leading out", entries({{QStringLiteral("AppData/LocalState/notes.txt"), "x"},
+                                      {QStringLiteral("AppData/../../escaped.txt"), "evil"}})},
+        {"names equal ignoring case", entries({{QStringLiteral("AppData/LocalState/notes.txt"), "a"},
+                                               {QStringLiteral("AppData/localstate/NOTES.txt"), "b"}})},
+        {"file and folder of one name",
+         entries({{QStringLiteral("AppData/LocalState"), "a"}, {QStringLiteral("AppData/LocalState/notes.txt"), "b"}})},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        std::filesystem::remove_all(notesBackups());
+        const AppBackupInfoPtr backup = backUpAndList(true, platform::CompressionLevel::NoCompression);
+        ASSERT_TRUE(backup);
+        damage.apply(notesBackups() / "Notes daily.zip");
+        changeData();
+        const Snapshot before = snapshot(dataPath());
+
+        const AppInfoCached::RestoreResult res = wait(backup->RestoreData(dataFolder(), {}));
+        EXPECT_FALSE(res.Success);
+        ASSERT_TRUE(res.Exception());
+        try {
+            std::rethrow_exception(res.Exception());
+        } catch (const platform::Error& error) {
+            EXPECT_EQ(error.path(), backup->BackupFile()->path());
+        }
+        EXPECT_EQ(snapshot(dataPath()), before);
+        EXPECT_FALSE(std::filesystem::exists(phone.dir().path() / "escaped.txt"));
+        EXPECT_FALSE(std::filesystem::exists(dataPath().parent_path() / "escaped.txt"));
+    }
+}
+
+TEST_F(RestoreTest, CollectionMemberRestoresItsOwnFolderAndIsRefusedWhenAbsent)
+{
+    const std::filesystem::path collection = backups.path() / "Collection";
+    const QString member = AppInfoCached::GetAppBackupFolderName(notesFamily);
+    writeZip(collection / "AppsData.zip", {{QStringLiteral("Other_1/LocalState/o.txt"), "other"}});
+    AppBackupInfo record(notes(), QStringLiteral("Collection"), std::nullopt, std::nullopt);
+    record.setIsMinAppBackupInfo(true);
+    record.setAppBackupDataFolder(platform::StorageFolder::fromPath(QString::fromStdString(collection.string())));
+
+    changeData();
+    const Snapshot before = snapshot(dataPath());
+    const AppInfoCached::RestoreResult absent = wait(record.RestoreData(dataFolder(), {}));
+    EXPECT_FALSE(absent.Success);
+    EXPECT_TRUE(absent.Exception());
+    EXPECT_EQ(snapshot(dataPath()), before);
+
+    writeZip(collection / "AppsData.zip", {{QStringLiteral("Other_1/LocalState/o.txt"), "other"},
+                                           {member + "/LocalState/notes.txt", "from the collection"}});
+    ASSERT_TRUE(wait(record.RestoreData(dataFolder(), {})).Success);
+    EXPECT_EQ(snapshot(dataPath()), (Snapshot{{"LocalState/", ""},
+                                              {"LocalState/notes.txt", "from the collection"},
+                                              {"Settings/", ""},
+                                              {"TempState/", ""}}));
+}
+
+TEST_F(RestoreTest, ResetEmptiesFoldersAndKeepsThem)
+{
+    phone.write(onPhone(notesData) / "f", "file");
+    const AppInfoCached::RestoreResult res = wait(notesApp.ResetData());
+    ASSERT_TRUE(res.Success);
+    EXPECT_EQ(snapshot(dataPath()), (Snapshot{{"LocalState/", ""}, {"Settings/", ""}}));
+
+    AppInfo unknown;
+    EXPECT_EQ(wait(unknown.ResetData()).ResultString, QStringLiteral("Cannot_GetDataFolder"));
+}
+
+// A data folder that holds the backup folder (or is it) would take the backups with it when emptied.
+TEST_F(RestoreTest, RestoreAndResetRefuseADataFolderHoldingTheBackups)
+{
+    for (const std::filesystem::path& inside : {dataPath() / "LocalState" / "Backups", dataPath()}) {
+        SCOPED_TRACE(inside.string());
+        std::filesystem::create_directories(inside);
+        host.backupFolder = QString::fromStdString(inside.string());
+        const AppBackupInfoPtr backup = backUpAndList(false);
+        ASSERT_TRUE(backup);
+        const Snapshot before = snapshot(dataPath());
+
+        const AppInfoCached::RestoreResult restored = wait(backup->RestoreData(dataFolder(), {}));
+        EXPECT_FALSE(restored.Success);
+        EXPECT_TRUE(restored.Exception());
+        const AppInfoCached::RestoreResult reset = wait(notesApp.ResetData());
+        EXPECT_FALSE(reset.Success);
+        EXPECT_EQ(reset.ResultString, QStringLiteral("Exception_ResetData"));
+        EXPECT_EQ(snapshot(dataPath()), before);
+        std::filesystem::remove_all(inside / notesFamily.toStdString());
+    }
+}
+
+// An archive that lies in the data folder, outside the backup folder, is never deleted by its own restore.
+TEST_F(RestoreTest, RestoreRefusesAnArchiveInsideTheDataFolder)
+{
+    const AppBackupInfoPtr backup = backUpAndList(true);
+    ASSERT_TRUE(backup);
+    std::filesystem::copy_file(notesBackups() / "Notes daily.zip", dataPath() / "copy.zip");
+    const Snapshot before = snapshot(dataPath());
+
+    const AppInfoCached::RestoreResult res = wait(notesApp.RestoreData(
+        dataFolder(), platform::StorageFile::fromPath(QString::fromStdString((dataPath() / "copy.zip").string())),
+        QStringLiteral("AppData/"), {}));
+    EXPECT_FALSE(res.Success);
+    EXPECT_TRUE(res.Exception());
+    EXPECT_EQ(snapshot(dataPath()), before);
+}
+
+TEST_F(RestoreTest, DeleteRemovesTheListedSingleFileOrTheWholeFolder)
+{
+    // A renamed archive is deleted as listed; the archive under the description's name stays.
+    AppBackupInfoPtr single = backUpAndList(true);
+    ASSERT_TRUE(single);
+    std::filesystem::rename(notesBackups() / "Notes daily.zip", notesBackups() / "renamed.zip");
+    single = listOne();
+    ASSERT_TRUE(single);
+    writeZip(notesBackups() / "Notes daily.zip", {{QStringLiteral("AppData/other.txt"), "other"}});
+    const AppInfoCached::RestoreResult deletedSingle = wait(single->DeleteBackupData());
+    EXPECT_TRUE(deletedSingle.Success);
+    EXPECT_EQ(namesIn(notesBackups()), std::set<std::string>{"Notes daily.zip"});
+    EXPECT_FALSE(wait(single->DeleteBackupData()).Success);
+
+    std::filesystem::remove_all(notesBackups());
+    const AppBackupInfoPtr folder = backUpAndList(false);
+    ASSERT_TRUE(folder);
+    backups.write(notesBackups().lexically_relative(backups.path()) / "Notes daily" / "note by the user.txt", "x");
+    EXPECT_TRUE(wait(folder->DeleteBackupData()).Success);
+    EXPECT_TRUE(namesIn(notesBackups()).empty());
+    EXPECT_TRUE(std::filesystem::exists(dataPath() / "LocalState" / "notes.txt"));
+}
+
+} // namespace
