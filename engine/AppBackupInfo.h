@@ -154,10 +154,19 @@ public:
     // Where the application's data lies in the archive: the application's folder name and "/" for a
     // collection member, "AppData/" for a single file, none (the whole archive) for a folder backup.
     std::optional<QString> _getfolderPathInZipFile() const;
+    // Where the application's data lies, decided from the archive: the member's folder for a collection
+    // member, else "AppData/" when any entry begins so (ignoring case), else none; "Cannot_GetZipFile"
+    // without an archive. Errors of reading it are caught into the result.
+    QCoro::Task<OrvHelper::Progresses::TaskResult<std::optional<QString>>> get_folderPathInZipFile();
+    // IsSingleFile set from get_folderPathInZipFile (a path, and not a collection member); the result
+    // holds the new value, or the failure of the lookup.
+    QCoro::Task<RestoreResult> set_isSingleFile();
     // AppInfoCached::RestoreData of this backup's archive and path over dataFolder;
     // "Cannot_GetDataFolder" and "Cannot_GetZipFile" for what is missing.
     QCoro::Task<RestoreResult> RestoreData(std::optional<platform::StorageFolder> dataFolder,
                                            std::stop_token cancellationToken);
+    // The same over the data folder located from the installed package.
+    QCoro::Task<RestoreResult> RestoreData(std::stop_token cancellationToken);
     using AppInfoCached::RestoreData;
     // Deletes the backup permanently: a single file's archive (Success false, no key, when there is none)
     // or a folder backup's folder with everything in it (likewise without AppBackupDataFolder). A member

@@ -57,6 +57,11 @@ public:
                                          platform::CompressionLevel CompressionLevel, std::stop_token cancellationToken,
                                          bool incloudeEmptyFolder, bool backupToSingleFile) const;
 
+    // RestoreData over the data folder from GetDataFolderFromPath; "Cannot_GetDataFolder" without one.
+    QCoro::Task<RestoreResult> RestoreData(std::optional<platform::StorageFile> zipFile,
+                                           std::optional<QString> folderPathInZipFile,
+                                           std::stop_token cancellationToken) const;
+    using AppInfoCached::RestoreData;
     // ResetData of the data folder from GetDataFolderFromPath; "Cannot_GetDataFolder" without one.
     QCoro::Task<RestoreResult> ResetData() const;
     using AppInfoCached::ResetData;

@@ -17,8 +17,13 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <stop_token>
 #include <vector>
+
+namespace SQLite {
+class Database;
+}
 
 namespace Karvello {
 
@@ -90,6 +95,46 @@ public:
     // Logo from the package with FullName at the default logo size; stored and returned.
     QByteArray RefreshLogo();
 
+    // The favourite flag as "Favorites.db" holds it: a record is a favourite while a Favorite row's
+    // family name equals its own ignoring case (the first such row counts). Blocking, for a worker;
+    // database errors reach the caller. The forms without a connection open their own and close them;
+    // without a backup folder they throw platform::Error (NotFound).
+    // Reads the flag into IsFavorite and returns it.
+    bool GetIsFavorite(SQLite::Database& favConn);
+    bool GetIsFavorite();
+    // Writes _isFav into "Favorites.db" only: deletes the row, or adds it or updates its display name
+    // and logo from this record. With changeProperty, IsFavorite becomes _isFav.
+    void SetIsFavorite(SQLite::Database& favCon, bool _isFav, bool changeProperty);
+    void SetIsFavorite(bool _isFav, bool changeProperty);
+    // Writes IsFavorite as it stands (absent: false).
+    void SetIsFavorite();
+    // Writes the opposite of IsFavorite (absent: false) and sets IsFavorite to it; the cache's column
+    // catches up at the next RefreshCachedIsFavorite.
+    void ToggleIsFavorite();
+    void ToggleIsFavorite(SQLite::Database& con);
+    // ToggleIsFavorite for the interface thread: the database is written on a worker from a copy of the
+    // record, then IsFavorite is set on the caller's thread. On an error IsFavorite stays as it was.
+    static QCoro::Task<void> ToggleIsFavoriteAsync(std::shared_ptr<AppInfoCached> app);
+
+    // Sets the flag of every record in both databases, in one transaction on each: the favourites as
+    // SetIsFavorite writes them, and each record's cache row (by exact family name) rewritten from the
+    // record with IsFavorite = isFav. With changeProperty the records' IsFavorite becomes isFav too.
+    static void ChangeIsFavoriteInDB(std::span<const std::shared_ptr<AppInfoCached>> apps, bool isFav,
+                                     bool changeProperty);
+    static void ChangeIsFavoriteInDB(SQLite::Database& cachConn, SQLite::Database& favConn,
+                                     std::span<const std::shared_ptr<AppInfoCached>> apps, bool isFav,
+                                     bool changeProperty);
+    // The same for the interface thread: the databases on a worker from copies of the records; with
+    // changeProperty, IsFavorite is set on the caller's thread once both are committed.
+    static QCoro::Task<void> ChangeIsFavoriteInDBAsync(std::vector<std::shared_ptr<AppInfoCached>> apps, bool isFav,
+                                                       bool changeProperty);
+
+    // Recomputes IsFavorite of every row of "Cache.db" from "Favorites.db" in one transaction, then
+    // sets the application list's reload flag.
+    static void RefreshCachedIsFavorite(SQLite::Database& cachConn, SQLite::Database& favConn);
+    static void RefreshCachedIsFavorite(SQLite::Database& favConn);
+    static void RefreshCachedIsFavorite();
+
     // The application's folder in the backup folder: created when missing; none when the family name
     // gives no folder name. Storage errors reach the caller. Blocking.
     std::optional<platform::StorageFolder>
@@ -133,6 +178,15 @@ public:
                                            std::optional<platform::StorageFile> zipFile,
                                            std::optional<QString> folderPathInZipFile,
                                            std::stop_token cancellationToken) const;
+    // The same over the data folder located from the installed package.
+    QCoro::Task<RestoreResult> RestoreData(std::optional<platform::StorageFile> zipFile,
+                                           std::optional<QString> folderPathInZipFile,
+                                           std::stop_token cancellationToken) const;
+    // RestoreData with the path decided from the archive: "AppData/" when any entry begins so
+    // (ignoring case), else the whole archive.
+    QCoro::Task<RestoreResult> RestoreData_Ex(std::optional<platform::StorageFolder> dataFolder,
+                                              std::optional<platform::StorageFile> zipFile,
+                                              std::stop_token cancellationToken) const;
     // Empties dataFolder: its files are deleted, its folders emptied and kept. Refused when that would
     // delete the backup folder. "Exception_ResetData" with the error when one stops it.
     QCoro::Task<RestoreResult> ResetData(std::optional<platform::StorageFolder> dataFolder) const;

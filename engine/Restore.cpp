@@ -1,11 +1,14 @@
 // Restoring a backup over an application's data folder.
 #include "AppBackupInfo.h"
+#include "AppInfo.h"
 #include "EngineHost.h"
 #include "RestoreChecks.h"
 
 #include "library/helpers/StorageHelperLookup.h"
+#include "library/helpers/zip/ZipEntries.h"
 #include "library/helpers/zip/ZipExtract.h"
 #include "library/helpers/zip/ZipPaths.h"
+#include "library/helpers/zip/ZipRead.h"
 
 #include "platform/Worker.h"
 
@@ -15,6 +18,24 @@ namespace {
 
 const QString cannotGetDataFolder = QStringLiteral("Cannot_GetDataFolder");
 const QString cannotGetZipFile = QStringLiteral("Cannot_GetZipFile");
+
+QString appDataPath()
+{
+    return AppInfoCached::AppDataName + OrvHelper::ZipHelper::ZipDirectorySeparatorChar;
+}
+
+// Whether the archive keeps its data under "AppData/", as a single-file backup does. Blocking.
+bool holdsAppDataFolder(const platform::StorageFile& zipFile)
+{
+    bool found = false;
+    OrvHelper::ZipHelper::ReadZipArchive(zipFile,
+                                         [&](platform::ZipArchive& archive) {
+                                             found =
+                                                 OrvHelper::ZipHelper::ContainsFolderOrAnyEntry(archive, appDataPath());
+                                         },
+                                         {});
+    return found;
+}
 
 } // namespace
 
@@ -46,6 +67,66 @@ std::optional<QString> AppBackupInfo::_getfolderPathInZipFile() const
     if (m_isSingleFile)
         return AppDataName + OrvHelper::ZipHelper::ZipDirectorySeparatorChar;
     return std::nullopt;
+}
+
+QCoro::Task<OrvHelper::Progresses::TaskResult<std::optional<QString>>> AppBackupInfo::get_folderPathInZipFile()
+{
+    OrvHelper::Progresses::TaskResult<std::optional<QString>> res;
+    try {
+        std::optional<platform::StorageFile> zipFile =
+            co_await platform::runOnWorker(std::stop_token(), [this] { return GetZipFile(); });
+        if (!zipFile) {
+            res.ResultString = cannotGetZipFile;
+            co_return res;
+        }
+        if (m_isMinAppBackupInfo) {
+            res.Result = _getfolderPathInZipFile();
+        } else {
+            const bool appData = co_await platform::runOnWorker(std::stop_token(),
+                                                                [file = *zipFile] { return holdsAppDataFolder(file); });
+            if (appData)
+                res.Result = appDataPath();
+        }
+        res.Success = true;
+    } catch (...) {
+        res.setException(std::current_exception());
+    }
+    co_return res;
+}
+
+QCoro::Task<AppInfoCached::RestoreResult> AppBackupInfo::set_isSingleFile()
+{
+    const auto path = co_await get_folderPathInZipFile();
+    RestoreResult res;
+    if (!path.Success) {
+        res.ResultString = path.ResultString;
+        res.setException(path.Exception());
+        co_return res;
+    }
+    m_isSingleFile = path.Result.has_value() && !path.Result->isEmpty() && !m_isMinAppBackupInfo;
+    res.Result = m_isSingleFile;
+    res.Success = true;
+    co_return res;
+}
+
+QCoro::Task<AppInfoCached::RestoreResult> AppBackupInfo::RestoreData(std::stop_token cancellationToken)
+{
+    std::optional<platform::StorageFile> zipFile =
+        co_await platform::runOnWorker(std::stop_token(), [this] { return GetZipFile(); });
+    if (!zipFile) {
+        RestoreResult res;
+        res.ResultString = cannotGetZipFile;
+        co_return res;
+    }
+    std::optional<platform::StorageFolder> dataFolder =
+        co_await platform::runOnWorker(std::stop_token(), [this] { return GetDataFolderAsStorageFolder(); });
+    if (!dataFolder) {
+        RestoreResult res;
+        res.ResultString = cannotGetDataFolder;
+        co_return res;
+    }
+    co_return co_await AppInfoCached::RestoreData(std::move(dataFolder), std::move(zipFile), _getfolderPathInZipFile(),
+                                                  cancellationToken);
 }
 
 QCoro::Task<AppInfoCached::RestoreResult> AppBackupInfo::RestoreData(std::optional<platform::StorageFolder> dataFolder,
@@ -106,6 +187,46 @@ QCoro::Task<AppInfoCached::RestoreResult> AppInfoCached::RestoreData(std::option
         res.setException(std::current_exception());
     }
     co_return res;
+}
+
+QCoro::Task<AppInfoCached::RestoreResult> AppInfoCached::RestoreData(std::optional<platform::StorageFile> zipFile,
+                                                                     std::optional<QString> folderPathInZipFile,
+                                                                     std::stop_token cancellationToken) const
+{
+    std::optional<platform::StorageFolder> dataFolder =
+        co_await platform::runOnWorker(std::stop_token(), [this] { return GetDataFolderAsStorageFolder(); });
+    co_return co_await RestoreData(std::move(dataFolder), std::move(zipFile), std::move(folderPathInZipFile),
+                                   cancellationToken);
+}
+
+QCoro::Task<AppInfoCached::RestoreResult> AppInfo::RestoreData(std::optional<platform::StorageFile> zipFile,
+                                                               std::optional<QString> folderPathInZipFile,
+                                                               std::stop_token cancellationToken) const
+{
+    std::optional<platform::StorageFolder> dataFolder =
+        co_await platform::runOnWorker(std::stop_token(), [this] { return GetDataFolderFromPath(); });
+    co_return co_await AppInfoCached::RestoreData(std::move(dataFolder), std::move(zipFile),
+                                                  std::move(folderPathInZipFile), cancellationToken);
+}
+
+QCoro::Task<AppInfoCached::RestoreResult>
+AppInfoCached::RestoreData_Ex(std::optional<platform::StorageFolder> dataFolder,
+                              std::optional<platform::StorageFile> zipFile, std::stop_token cancellationToken) const
+{
+    std::optional<QString> path;
+    if (zipFile && dataFolder) {
+        try {
+            const bool appData = co_await platform::runOnWorker(cancellationToken,
+                                                                [file = *zipFile] { return holdsAppDataFolder(file); });
+            if (appData)
+                path = appDataPath();
+        } catch (...) {
+            RestoreResult res;
+            res.setException(std::current_exception());
+            co_return res;
+        }
+    }
+    co_return co_await RestoreData(std::move(dataFolder), std::move(zipFile), std::move(path), cancellationToken);
 }
 
 } // namespace Karvello

@@ -53,10 +53,11 @@ void isolateUserFolders(const QString& root)
         qputenv("KARVELLO_PHONE", (root + QStringLiteral("/phone")).toLocal8Bit());
 }
 
-int runProgram(const QString& program, const QStringList& arguments, QString* output, const QString& workingDirectory)
+int runProgram(const QString& program, const QStringList& arguments, QString* output, const QString& workingDirectory,
+               QString* errors)
 {
     QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.setProcessChannelMode(errors ? QProcess::SeparateChannels : QProcess::MergedChannels);
     if (!workingDirectory.isEmpty())
         process.setWorkingDirectory(workingDirectory);
     process.start(program, arguments);
@@ -65,7 +66,9 @@ int runProgram(const QString& program, const QStringList& arguments, QString* ou
     process.closeWriteChannel();
     process.waitForFinished(-1);
     if (output)
-        *output = QString::fromUtf8(process.readAll());
+        *output = QString::fromUtf8(process.readAllStandardOutput());
+    if (errors)
+        *errors = QString::fromUtf8(process.readAllStandardError());
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
 

@@ -32,8 +32,9 @@ private:
 // a test run touches none of the user's own.
 void isolateUserFolders(const QString& root);
 
-// Runs a program and returns its exit code; its output goes to *output when given.
+// Runs a program and returns its exit code; its output goes to *output when given, merged with its
+// error output unless *errors is given for that.
 int runProgram(const QString& program, const QStringList& arguments, QString* output = nullptr,
-               const QString& workingDirectory = {});
+               const QString& workingDirectory = {}, QString* errors = nullptr);
 
 } // namespace testing_support

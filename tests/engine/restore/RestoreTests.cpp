@@ -2,35 +2,16 @@
 // and archives or folders that must be refused before anything in the data folder is deleted.
 #include "BackupFixture.h"
 
+#include "support/FileTree.h"
 #include "support/Wait.h"
 
 #include <QFile>
 
-#include <fstream>
-#include <map>
 
 using namespace Karvello;
 using namespace testing_support;
 
 namespace {
-
-using Snapshot = std::map<std::string, std::string>;
-
-// Every file (with its content) and folder (with "/") below the folder.
-Snapshot snapshot(const std::filesystem::path& folder)
-{
-    Snapshot items;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        const std::string name = entry.path().lexically_relative(folder).generic_string();
-        if (entry.is_directory()) {
-            items[name + "/"] = "";
-        } else {
-            std::ifstream in(entry.path(), std::ios::binary);
-            items[name] = std::string(std::istreambuf_iterator<char>(in), {});
-        }
-    }
-    return items;
-}
 
 class RestoreTest : public BackupTest {
 protected:
@@ -69,7 +50,7 @@ TEST_F(RestoreTest, RestoresBothLayoutsOverChangedData)
     for (const bool singleFile : {true, false}) {
         SCOPED_TRACE(singleFile ? "single file" : "folder");
         std::filesystem::remove_all(notesBackups());
-        const Snapshot original = snapshot(dataPath());
+        const FileTree original = fileTree(dataPath());
         const AppBackupInfoPtr backup = backUpAndList(singleFile);
         ASSERT_TRUE(backup);
         changeData();
@@ -79,9 +60,9 @@ TEST_F(RestoreTest, RestoresBothLayoutsOverChangedData)
         EXPECT_FALSE(res.Exception());
         // The description never reaches the data folder; what was added since is gone, the folders
         // that the reset emptied stay.
-        Snapshot expected = original;
+        FileTree expected = original;
         expected["TempState/"] = "";
-        EXPECT_EQ(snapshot(dataPath()), expected);
+        EXPECT_EQ(fileTree(dataPath()), expected);
     }
 }
 
@@ -96,16 +77,50 @@ TEST_F(RestoreTest, ListedSingleFileRestoresFromTheArchiveItWasReadFrom)
     writeZip(notesBackups() / "Notes daily.zip",
              {{QStringLiteral("AppInfo.txt"), notesDescription(QStringLiteral("Other"))},
               {QStringLiteral("AppData/other.txt"), "other"}});
-    const Snapshot original = snapshot(dataPath());
+    const FileTree original = fileTree(dataPath());
     changeData();
 
     const std::optional<platform::StorageFile> zipFile = backup->GetZipFile();
     ASSERT_TRUE(zipFile);
     EXPECT_EQ(zipFile->name(), QStringLiteral("renamed.zip"));
     ASSERT_TRUE(wait(backup->RestoreData(dataFolder(), {})).Success);
-    Snapshot expected = original;
+    FileTree expected = original;
     expected["TempState/"] = "";
-    EXPECT_EQ(snapshot(dataPath()), expected);
+    EXPECT_EQ(fileTree(dataPath()), expected);
+}
+
+// The layout read from the archive itself: the kind flag follows it, and the restore that
+// decides the path by itself, or finds the data folder from the installed package, gives the same data.
+TEST_F(RestoreTest, LayoutDecidedFromTheArchive)
+{
+    for (const bool singleFile : {true, false}) {
+        SCOPED_TRACE(singleFile ? "single file" : "folder");
+        std::filesystem::remove_all(notesBackups());
+        const FileTree original = fileTree(dataPath());
+        const AppBackupInfoPtr backup = backUpAndList(singleFile);
+        ASSERT_TRUE(backup);
+        FileTree expected = original;
+        expected["TempState/"] = "";
+
+        const auto path = wait(backup->get_folderPathInZipFile());
+        ASSERT_TRUE(path.Success);
+        EXPECT_EQ(path.Result, singleFile ? std::optional(QStringLiteral("AppData/")) : std::nullopt);
+        const AppInfoCached::RestoreResult set = wait(backup->set_isSingleFile());
+        EXPECT_TRUE(set.Success);
+        EXPECT_EQ(set.Result, singleFile);
+        EXPECT_EQ(backup->IsSingleFile(), singleFile);
+
+        const std::optional<platform::StorageFile> zipFile = backup->GetZipFile();
+        ASSERT_TRUE(zipFile);
+        changeData();
+        ASSERT_TRUE(wait(notesApp.RestoreData_Ex(dataFolder(), zipFile, {})).Success);
+        EXPECT_EQ(fileTree(dataPath()), expected);
+
+        changeData();
+        const AppInfoCached::RestoreResult located = wait(backup->RestoreData(std::stop_token()));
+        EXPECT_TRUE(located.Success);
+        EXPECT_EQ(fileTree(dataPath()), expected);
+    }
 }
 
 TEST_F(RestoreTest, MissingDataFolderOrArchiveTouchesNothing)
@@ -113,7 +128,7 @@ TEST_F(RestoreTest, MissingDataFolderOrArchiveTouchesNothing)
     const AppBackupInfoPtr backup = backUpAndList(false);
     ASSERT_TRUE(backup);
     changeData();
-    const Snapshot before = snapshot(dataPath());
+    const FileTree before = fileTree(dataPath());
 
     const AppInfoCached::RestoreResult noFolder = wait(backup->RestoreData(std::nullopt, {}));
     EXPECT_FALSE(noFolder.Success);
@@ -123,7 +138,7 @@ TEST_F(RestoreTest, MissingDataFolderOrArchiveTouchesNothing)
     const AppInfoCached::RestoreResult noArchive = wait(backup->RestoreData(dataFolder(), {}));
     EXPECT_FALSE(noArchive.Success);
     EXPECT_EQ(noArchive.ResultString, QStringLiteral("Cannot_GetZipFile"));
-    EXPECT_EQ(snapshot(dataPath()), before);
+    EXPECT_EQ(fileTree(dataPath()), before);
 }
 
 // Each damage is found by reading the archive through, before the data folder is emptied.
@@ -176,7 +191,7 @@ TEST_F(RestoreTest, DamagedOrHostileArchiveIsRefusedBeforeAnythingIsDeleted)
         ASSERT_TRUE(backup);
         damage.apply(notesBackups() / "Notes daily.zip");
         changeData();
-        const Snapshot before = snapshot(dataPath());
+        const FileTree before = fileTree(dataPath());
 
         const AppInfoCached::RestoreResult res = wait(backup->RestoreData(dataFolder(), {}));
         EXPECT_FALSE(res.Success);
@@ -186,7 +201,7 @@ TEST_F(RestoreTest, DamagedOrHostileArchiveIsRefusedBeforeAnythingIsDeleted)
         } catch (const platform::Error& error) {
             EXPECT_EQ(error.path(), backup->BackupFile()->path());
         }
-        EXPECT_EQ(snapshot(dataPath()), before);
+        EXPECT_EQ(fileTree(dataPath()), before);
         EXPECT_FALSE(std::filesystem::exists(phone.dir().path() / "escaped.txt"));
         EXPECT_FALSE(std::filesystem::exists(dataPath().parent_path() / "escaped.txt"));
     }
@@ -202,16 +217,16 @@ TEST_F(RestoreTest, CollectionMemberRestoresItsOwnFolderAndIsRefusedWhenAbsent)
     record.setAppBackupDataFolder(platform::StorageFolder::fromPath(QString::fromStdString(collection.string())));
 
     changeData();
-    const Snapshot before = snapshot(dataPath());
+    const FileTree before = fileTree(dataPath());
     const AppInfoCached::RestoreResult absent = wait(record.RestoreData(dataFolder(), {}));
     EXPECT_FALSE(absent.Success);
     EXPECT_TRUE(absent.Exception());
-    EXPECT_EQ(snapshot(dataPath()), before);
+    EXPECT_EQ(fileTree(dataPath()), before);
 
     writeZip(collection / "AppsData.zip", {{QStringLiteral("Other_1/LocalState/o.txt"), "other"},
                                            {member + "/LocalState/notes.txt", "from the collection"}});
     ASSERT_TRUE(wait(record.RestoreData(dataFolder(), {})).Success);
-    EXPECT_EQ(snapshot(dataPath()), (Snapshot{{"LocalState/", ""},
+    EXPECT_EQ(fileTree(dataPath()), (FileTree{{"LocalState/", ""},
                                               {"LocalState/notes.txt", "from the collection"},
                                               {"Settings/", ""},
                                               {"TempState/", ""}}));
@@ -222,7 +237,7 @@ TEST_F(RestoreTest, ResetEmptiesFoldersAndKeepsThem)
     phone.write(onPhone(notesData) / "f", "file");
     const AppInfoCached::RestoreResult res = wait(notesApp.ResetData());
     ASSERT_TRUE(res.Success);
-    EXPECT_EQ(snapshot(dataPath()), (Snapshot{{"LocalState/", ""}, {"Settings/", ""}}));
+    EXPECT_EQ(fileTree(dataPath()), (FileTree{{"LocalState/", ""}, {"Settings/", ""}}));
 
     AppInfo unknown;
     EXPECT_EQ(wait(unknown.ResetData()).ResultString, QStringLiteral("Cannot_GetDataFolder"));
@@ -237,7 +252,7 @@ TEST_F(RestoreTest, RestoreAndResetRefuseADataFolderHoldingTheBackups)
         host.backupFolder = QString::fromStdString(inside.string());
         const AppBackupInfoPtr backup = backUpAndList(false);
         ASSERT_TRUE(backup);
-        const Snapshot before = snapshot(dataPath());
+        const FileTree before = fileTree(dataPath());
 
         const AppInfoCached::RestoreResult restored = wait(backup->RestoreData(dataFolder(), {}));
         EXPECT_FALSE(restored.Success);
@@ -245,7 +260,7 @@ TEST_F(RestoreTest, RestoreAndResetRefuseADataFolderHoldingTheBackups)
         const AppInfoCached::RestoreResult reset = wait(notesApp.ResetData());
         EXPECT_FALSE(reset.Success);
         EXPECT_EQ(reset.ResultString, QStringLiteral("Exception_ResetData"));
-        EXPECT_EQ(snapshot(dataPath()), before);
+        EXPECT_EQ(fileTree(dataPath()), before);
         std::filesystem::remove_all(inside / notesFamily.toStdString());
     }
 }
@@ -256,14 +271,14 @@ TEST_F(RestoreTest, RestoreRefusesAnArchiveInsideTheDataFolder)
     const AppBackupInfoPtr backup = backUpAndList(true);
     ASSERT_TRUE(backup);
     std::filesystem::copy_file(notesBackups() / "Notes daily.zip", dataPath() / "copy.zip");
-    const Snapshot before = snapshot(dataPath());
+    const FileTree before = fileTree(dataPath());
 
     const AppInfoCached::RestoreResult res = wait(notesApp.RestoreData(
         dataFolder(), platform::StorageFile::fromPath(QString::fromStdString((dataPath() / "copy.zip").string())),
         QStringLiteral("AppData/"), {}));
     EXPECT_FALSE(res.Success);
     EXPECT_TRUE(res.Exception());
-    EXPECT_EQ(snapshot(dataPath()), before);
+    EXPECT_EQ(fileTree(dataPath()), before);
 }
 
 TEST_F(RestoreTest, DeleteRemovesTheListedSingleFileOrTheWholeFolder)
