@@ -1,43 +1,21 @@
 #include "AppBackupInfo.h"
+#include "LocalDates.h"
 
 #include "library/helpers/StorageHelperSizeText.h"
 
 #include "platform/DeviceInfo.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 
 namespace Karvello {
 
 namespace {
 
-// The format without its time-zone fields ("t") and the spaces before them; quoted text is kept.
-QString withoutTimeZone(const QString& format)
-{
-    QString result;
-    bool quoted = false;
-    for (const QChar c : format) {
-        if (c == u'\'')
-            quoted = !quoted;
-        if (!quoted && c == u't') {
-            while (!result.isEmpty() && result.back().isSpace())
-                result.chop(1);
-            continue;
-        }
-        result += c;
-    }
-    return result;
-}
-
-// The current language's general form: its short date, the year written whole, and its time with the
-// seconds.
+// The current language's general form.
 QString localDateText(const DateTimeUtc& date)
 {
-    static const QRegularExpression shortYear(QStringLiteral("(?<!y)yy(?!y)"));
     const QLocale locale;
-    const QString format = locale.dateFormat(QLocale::ShortFormat).replace(shortYear, QStringLiteral("yyyy")) +
-                           QLatin1Char(' ') + withoutTimeZone(locale.timeFormat(QLocale::LongFormat));
-    return locale.toString(date.toLocalTime(), format);
+    return locale.toString(date.toLocalTime(), generalDateTimeFormat(locale));
 }
 
 } // namespace

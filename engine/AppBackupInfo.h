@@ -170,7 +170,8 @@ public:
     using AppInfoCached::RestoreData;
     // Deletes the backup permanently: a single file's archive (Success false, no key, when there is none)
     // or a folder backup's folder with everything in it (likewise without AppBackupDataFolder). A member
-    // of a collection is left as it is, Success false. Errors are caught into the result.
+    // of a collection leaves the collection's description first, then its archive; the last member takes
+    // the collection's folder with it. Success once it is no longer listed. Errors are caught into the result.
     QCoro::Task<RestoreResult> DeleteBackupData();
 
 private:

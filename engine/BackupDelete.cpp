@@ -1,16 +1,86 @@
-// Deleting a backup of the single-file or the folder layout.
+// Deleting a backup: a single file's archive, a folder backup's folder, or one member of a collection.
 #include "AppBackupInfo.h"
+
+#include "collections/AppsBackupCollection.h"
+#include "collections/MemberEntries.h"
+
+#include "library/helpers/StorageHelperLookup.h"
 
 #include "platform/Worker.h"
 
+#include <algorithm>
+
 namespace Karvello {
+
+namespace {
+
+using RestoreResult = AppInfoCached::RestoreResult;
+
+RestoreResult failed(const QString& key)
+{
+    RestoreResult res;
+    res.ResultString = key;
+    return res;
+}
+
+// The member leaves the description first, and only then the archive: a process killed in between
+// leaves the other members listed and whole, and the removed one unlisted. Once it is unlisted the
+// deletion has succeeded; an error in clearing what is left stays in the result beside the success.
+RestoreResult deleteMember(AppBackupInfo& backup)
+{
+    const std::optional<platform::StorageFile> zipFile = backup.GetZipFile();
+    if (!zipFile)
+        return failed(QStringLiteral("Cannot_GetZipFile"));
+    const std::optional<platform::StorageFolder> folder = zipFile->parent();
+    if (!folder)
+        return failed(QStringLiteral("Cannot_GetParentFolder"));
+    const std::optional<platform::StorageFile> description =
+        OrvHelper::StorageHelper::TryGetFileAsync(*folder, AppsBackupCollection::AppsInfoFileName);
+    if (!description)
+        return failed(QStringLiteral("Cannot_GetJSONFile"));
+    const AppsBackupCollectionPtr collection = AppsBackupCollection::Load(*description);
+    auto& apps = collection->Apps;
+    const auto member = std::find_if(apps.begin(), apps.end(), [&](const MinAppBackupInfo& m) {
+        return m.FamilyName.compare(backup.FamilyName(), Qt::CaseInsensitive) == 0;
+    });
+    if (member == apps.end())
+        return failed(QStringLiteral("Cannot_Get_MinAppBackupInfo"));
+    const QString prefix = member->FolderName() + QLatin1Char('/');
+    apps.erase(member);
+
+    RestoreResult res;
+    if (apps.empty()) {
+        description->deleteItem(platform::StorageDeleteOption::PermanentDelete);
+        try {
+            folder->deleteItem(platform::StorageDeleteOption::PermanentDelete);
+        } catch (const platform::Error&) {
+            res.setException(std::current_exception());
+        }
+    } else {
+        collection->Save(*description);
+        // A second member of the same folder (the same application listed twice) keeps the entries.
+        const bool shared = std::any_of(apps.begin(), apps.end(), [&](const MinAppBackupInfo& m) {
+            return (m.FolderName() + QLatin1Char('/')).compare(prefix, Qt::CaseInsensitive) == 0;
+        });
+        try {
+            if (!shared)
+                MemberEntries::removeAll(*zipFile, prefix);
+        } catch (const platform::Error&) {
+            res.setException(std::current_exception());
+        }
+    }
+    res.Success = true;
+    return res;
+}
+
+} // namespace
 
 QCoro::Task<AppInfoCached::RestoreResult> AppBackupInfo::DeleteBackupData()
 {
     RestoreResult res;
-    if (m_isMinAppBackupInfo)
-        co_return res;
     try {
+        if (m_isMinAppBackupInfo)
+            co_return co_await platform::runOnWorker(std::stop_token(), [this] { return deleteMember(*this); });
         res.Success = co_await platform::runOnWorker(std::stop_token(), [this] {
             if (m_isSingleFile) {
                 const std::optional<platform::StorageFile> zipFile = GetZipFile();

@@ -8,8 +8,9 @@
 
 namespace OrvHelper::ReportHelper {
 
-void ReportToFile(const platform::StorageFolder& parentFolder, const QString& fileName,
-                  platform::CreationCollisionOption creationCollisionOption, const QStringList& reports)
+platform::StorageFile ReportToFile(const platform::StorageFolder& parentFolder, const QString& fileName,
+                                   platform::CreationCollisionOption creationCollisionOption,
+                                   const QStringList& reports)
 {
     QByteArray lines;
     for (const QString& report : reports) {
@@ -26,6 +27,7 @@ void ReportToFile(const platform::StorageFolder& parentFolder, const QString& fi
         out->close();
         throw;
     }
+    return file;
 }
 
 } // namespace OrvHelper::ReportHelper

@@ -1,0 +1,15 @@
+#include "FavoritesConnection.h"
+
+#include "engine/Databases.h"
+
+namespace Karvello::Favorites {
+
+SQLite::Database openFavorites(const std::optional<QString>& path)
+{
+    if (!path)
+        throw platform::Error(platform::ErrorKind::NotFound,
+                              QStringLiteral("No backup folder is set for the favourites"), dbHelper::FavoritesDBName);
+    return dbHelper::openConnection(*path);
+}
+
+} // namespace Karvello::Favorites
