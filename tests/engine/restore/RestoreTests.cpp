@@ -7,7 +7,6 @@
 
 #include <QFile>
 
-
 using namespace Karvello;
 using namespace testing_support;
 
