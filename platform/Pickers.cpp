@@ -8,6 +8,11 @@ namespace {
 std::atomic<Pickers*> installed{nullptr};
 } // namespace
 
+QCoro::Task<std::optional<QString>> Pickers::pickSaveFile(FileSavePickerSettings)
+{
+    co_return std::nullopt;
+}
+
 Pickers* Pickers::current()
 {
     return installed.load();

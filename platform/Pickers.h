@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QCoro/QCoroTask>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 
 namespace platform {
 
@@ -26,6 +28,14 @@ struct FolderPickerSettings {
     QStringList fileTypeFilter;
 };
 
+// A file to be written: the choices of file type (a name shown, and its extensions such as ".zip")
+// and the name proposed.
+struct FileSavePickerSettings {
+    std::optional<PickerLocationId> suggestedStartLocation;
+    QString suggestedFileName;
+    QList<std::pair<QString, QStringList>> fileTypeChoices;
+};
+
 // The dialogs in which the user picks files and folders. The interface layer installs its own;
 // tests install theirs.
 class Pickers {
@@ -34,6 +44,9 @@ public:
 
     // The host path of the folder chosen, or none when the user cancelled.
     virtual QCoro::Task<std::optional<QString>> pickSingleFolder(FolderPickerSettings settings) = 0;
+    // The host path of the file chosen to write, existing or not, or none when the user cancelled.
+    // Nothing is written. Pickers that offer no such dialog answer none.
+    virtual QCoro::Task<std::optional<QString>> pickSaveFile(FileSavePickerSettings settings);
 
     // The pickers in use, or null while none is installed (then nothing can be picked).
     static Pickers* current();

@@ -64,13 +64,37 @@ QCoro::Task<std::optional<QString>> FolderPicker::pickSingleFolder(platform::Fol
 {
     if (!isSignalConnected(QMetaMethod::fromSignal(&FolderPicker::pickRequested)))
         co_return std::nullopt;
+    QCoro::Task<std::optional<QString>> answer = waitForAnswer();
+    emit pickRequested(startFolder(settings.suggestedStartLocation));
+    co_return co_await std::move(answer);
+}
+
+QCoro::Task<std::optional<QString>> FolderPicker::pickSaveFile(platform::FileSavePickerSettings settings)
+{
+    if (!isSignalConnected(QMetaMethod::fromSignal(&FolderPicker::saveRequested)))
+        co_return std::nullopt;
+    QStringList filters;
+    for (const auto& [name, extensions] : settings.fileTypeChoices) {
+        QStringList patterns;
+        for (const QString& extension : extensions)
+            patterns << QLatin1Char('*') + extension;
+        filters << name + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+    }
+    QUrl folder = startFolder(settings.suggestedStartLocation.value_or(platform::PickerLocationId::DocumentsLibrary));
+    const QUrl proposed = QUrl::fromLocalFile(QDir(folder.toLocalFile()).filePath(settings.suggestedFileName));
+    QCoro::Task<std::optional<QString>> answer = waitForAnswer();
+    emit saveRequested(proposed, filters);
+    co_return co_await std::move(answer);
+}
+
+QCoro::Task<std::optional<QString>> FolderPicker::waitForAnswer()
+{
     // One dialog at a time: a second request ends the first as cancelled.
     finish(std::nullopt);
     auto promise = std::make_shared<QPromise<std::optional<QString>>>();
     promise->start();
     QFuture<std::optional<QString>> future = promise->future();
     m_pending = promise;
-    emit pickRequested(startFolder(settings.suggestedStartLocation));
     co_return co_await future;
 }
 

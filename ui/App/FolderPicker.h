@@ -14,8 +14,9 @@ class QJSEngine;
 
 namespace Karvello::Ui {
 
-// The folder picker of the desktop: the window's folder dialog, which the markup opens on
-// pickRequested and answers through picked or cancelled. Without a window to show it, nothing is picked.
+// The pickers of the desktop: the window's folder dialog, which the markup opens on pickRequested, and
+// its save dialog, opened on saveRequested; both are answered through picked or cancelled. Without a
+// window to show them, nothing is picked.
 class FolderPicker : public QObject, public platform::Pickers {
     Q_OBJECT
     QML_ELEMENT
@@ -26,6 +27,7 @@ public:
     ~FolderPicker() override;
 
     QCoro::Task<std::optional<QString>> pickSingleFolder(platform::FolderPickerSettings settings) override;
+    QCoro::Task<std::optional<QString>> pickSaveFile(platform::FileSavePickerSettings settings) override;
 
     Q_INVOKABLE void picked(const QUrl& folder);
     Q_INVOKABLE void cancelled();
@@ -33,9 +35,12 @@ public:
 signals:
     // An empty start folder leaves the dialog where it was.
     void pickRequested(const QUrl& startFolder);
+    // The file proposed, in the start folder, and the filters ("Zip archive (*.zip)").
+    void saveRequested(const QUrl& proposedFile, const QStringList& nameFilters);
 
 private:
     explicit FolderPicker(QObject* parent = nullptr) : QObject(parent) {}
+    QCoro::Task<std::optional<QString>> waitForAnswer();
     void finish(std::optional<QString> path);
 
     std::shared_ptr<QPromise<std::optional<QString>>> m_pending;

@@ -86,12 +86,25 @@ ApplicationWindow {
         onRejected: FolderPicker.cancelled()
     }
 
+    FileDialog {
+        id: saveDialog
+        objectName: "SaveFileDialog"
+        fileMode: FileDialog.SaveFile
+        onAccepted: FolderPicker.picked(selectedFile)
+        onRejected: FolderPicker.cancelled()
+    }
+
     Connections {
         target: FolderPicker
         function onPickRequested(startFolder) {
             if (startFolder.toString() !== "")
                 folderDialog.currentFolder = startFolder;
             folderDialog.open();
+        }
+        function onSaveRequested(proposedFile, nameFilters) {
+            saveDialog.nameFilters = nameFilters;
+            saveDialog.selectedFile = proposedFile;
+            saveDialog.open();
         }
     }
 

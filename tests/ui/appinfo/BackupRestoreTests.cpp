@@ -1,0 +1,143 @@
+// Backing up from the page and restoring, resetting and deleting, through the page's own buttons and
+// dialogs; and the question before a backup would replace another.
+#include "AppInfoFixture.h"
+
+#include "ui/Services/DialogService.h"
+
+#include <QSettings>
+
+#include <gtest/gtest.h>
+
+namespace testing_support::ui {
+namespace {
+
+class BackupRestoreTest : public AppInfoTest {
+protected:
+    // Backs up under name through the command bar and the name dialog.
+    void backUp(const QString& name)
+    {
+        const qsizetype before = rows().size();
+        clickCommand(QStringLiteral("bBackupData"));
+        enterName(name);
+        ASSERT_TRUE(waitFor([&] { return rows().size() == before + 1; }));
+        waitUntilIdle();
+    }
+};
+
+class BothLayouts : public BackupRestoreTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(BothLayouts, BackingUpThenRestoringGetsEveryByteBack)
+{
+    const bool single = GetParam();
+    setBackupToSingleFile(single);
+    const std::map<std::string, QByteArray> original = tree(notesDataPath());
+    open(notesFullName);
+    backUp(QStringLiteral("Before the trip"));
+    EXPECT_EQ(rows(), QStringList{"Before the trip"});
+    EXPECT_EQ(lastToast(), localized("DataHasBeenBackedUpSuccessfully"));
+    if (single) {
+        EXPECT_TRUE(zipEntries(notesBackups() / "Before the trip.zip").contains(QStringLiteral("AppInfo.txt")));
+    } else {
+        EXPECT_TRUE(std::filesystem::exists(notesBackups() / "Before the trip" / "AppInfo.txt"));
+        EXPECT_FALSE(zipEntries(notesBackups() / "Before the trip" / "AppData.zip").isEmpty());
+    }
+
+    phone.write(onPhone(notesData) / "LocalState/notes.txt", "overwritten");
+    phone.write(onPhone(notesData) / "LocalState/new.txt", "made after the backup");
+    std::filesystem::remove_all(notesDataPath() / "Settings");
+
+    clickInRow(QStringLiteral("Before the trip"), QStringLiteral("bRestoreBackup"));
+    const QString question = answerDialog(0);
+    EXPECT_TRUE(question.startsWith(QStringLiteral("Before the trip"))) << question.toStdString();
+    waitUntilIdle();
+    EXPECT_EQ(lastToast(), localized("DataHasBeenRestoredSuccessfully"));
+    EXPECT_EQ(tree(notesDataPath()), original);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, BothLayouts, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "SingleFile" : "Folder"; });
+
+TEST_F(BackupRestoreTest, ResetEmptiesTheDataFolderOnlyWhenConfirmed)
+{
+    open(notesFullName);
+    clickCommand(QStringLiteral("bResetData"));
+    answerDialog(1);
+    waitUntilIdle();
+    EXPECT_TRUE(std::filesystem::exists(notesDataPath() / "LocalState/notes.txt"));
+
+    clickCommand(QStringLiteral("bResetData"));
+    answerDialog(0);
+    waitUntilIdle();
+    for (const auto& [path, content] : tree(notesDataPath()))
+        EXPECT_TRUE(path.ends_with('/')) << "a file is left: " << path;
+    EXPECT_TRUE(std::filesystem::exists(notesDataPath() / "TempState"));
+    EXPECT_EQ(findItem(window, QStringLiteral("APPDataSize"))->property("text").toString(), QStringLiteral("0 bytes"));
+}
+
+TEST_F(BackupRestoreTest, DeleteRemovesTheRowAndTheFiles)
+{
+    setBackupToSingleFile(false);
+    open(notesFullName);
+    backUp(QStringLiteral("keep"));
+    backUp(QStringLiteral("drop"));
+    ASSERT_TRUE(std::filesystem::exists(notesBackups() / "drop"));
+
+    clickInRow(QStringLiteral("drop"), QStringLiteral("bDeleteBackup"));
+    // Ticking "do not show again" counts only with yes.
+    answerDialog(1, true);
+    EXPECT_TRUE(QSettings(QStringLiteral("Karvello"), QStringLiteral("Karvello"))
+                    .value(QStringLiteral("Confirmation_BackupDelete"), true)
+                    .toBool());
+    EXPECT_EQ(rows(), (QStringList{"drop", "keep"}));
+
+    clickInRow(QStringLiteral("drop"), QStringLiteral("bDeleteBackup"));
+    answerDialog(0);
+    ASSERT_TRUE(waitFor([&] { return rows() == QStringList{"keep"}; }));
+    EXPECT_FALSE(std::filesystem::exists(notesBackups() / "drop"));
+    EXPECT_TRUE(std::filesystem::exists(notesBackups() / "keep" / "AppData.zip"));
+}
+
+// Names that land on an existing backup's file: the same clean name, or the same name in another
+// letter case, as the phone's storage matches names.
+TEST_F(BackupRestoreTest, ABackupThatWouldReplaceAnotherAsksFirst)
+{
+    setBackupToSingleFile(true);
+    // A backup whose name holds a character a file name may not: its file bears the clean name.
+    writeZip(notesBackups() / "Notes daily.zip",
+             {{QStringLiteral("AppData/LocalState/notes.txt"), "old"},
+              {QStringLiteral("AppInfo.txt"),
+               notesDescription(QStringLiteral("Notes: daily"), QStringLiteral("2019-05-05T10:00:00Z"))}});
+    open(notesFullName);
+    ASSERT_EQ(rows(), QStringList{"Notes: daily"});
+    const auto before = std::filesystem::last_write_time(notesBackups() / "Notes daily.zip");
+
+    for (const QString& name : {QStringLiteral("Notes daily"), QStringLiteral("notes DAILY")}) {
+        clickCommand(QStringLiteral("bBackupData"));
+        enterName(name);
+        const QString question = answerDialog(1);
+        EXPECT_TRUE(question.contains(name)) << question.toStdString();
+        waitUntilIdle();
+        EXPECT_EQ(rows(), QStringList{"Notes: daily"}) << name.toStdString();
+        EXPECT_EQ(std::filesystem::last_write_time(notesBackups() / "Notes daily.zip"), before);
+        EXPECT_EQ(namesIn(notesBackups()), std::set<std::string>{"Notes daily.zip"});
+    }
+
+    clickCommand(QStringLiteral("bBackupData"));
+    enterName(QStringLiteral("Notes daily"));
+    answerDialog(0);
+    ASSERT_TRUE(waitFor([&] { return rows() == QStringList{"Notes daily"}; }));
+    waitUntilIdle();
+    // The old row is gone: deleting it would have deleted the new backup.
+    EXPECT_EQ(namesIn(notesBackups()), std::set<std::string>{"Notes daily.zip"});
+    EXPECT_TRUE(zipEntries(notesBackups() / "Notes daily.zip")
+                    .contains(QStringLiteral("AppData/LocalState/deep/er/photo.bin")));
+
+    // A name of its own asks nothing.
+    clickCommand(QStringLiteral("bBackupData"));
+    enterName(QStringLiteral("Weekly"));
+    ASSERT_TRUE(waitFor([&] { return rows().size() == 2; }));
+    EXPECT_FALSE(Karvello::Ui::DialogService::instance()->current());
+}
+
+} // namespace
+} // namespace testing_support::ui

@@ -1,0 +1,202 @@
+// The application page's conveniences: opening archives and folders, launching, archiving the
+// installation folder and copying to the clipboard.
+#include "AppInfoPageModel.h"
+#include "InstallationArchive.h"
+
+#include "ui/SettingsService.h"
+#include "ui/Views/Busy.h"
+
+#include "engine/ErrorReport.h"
+#include "engine/Launching.h"
+#include "library/culture/CultureHelper.h"
+#include "library/helpers/Helper.h"
+#include "library/helpers/StorageHelperReCreate.h"
+#include "library/helpers/StreamHelper.h"
+#include "library/helpers/zip/ZipFolder.h"
+#include "library/ui/ToastNotification.h"
+#include "library/ui/UIDialogs.h"
+#include "platform/Launcher.h"
+#include "platform/Pickers.h"
+#include "platform/Worker.h"
+
+namespace Karvello::Ui {
+
+namespace {
+using OrvHelper::CultureHelper::getLocalizedString;
+
+QCoro::Task<> reportFolderFailure(std::exception_ptr error, QString resultString)
+{
+    OrvHelper::Progresses::TaskResult<bool> result;
+    result.setException(error);
+    result.ResultString = std::move(resultString);
+    co_await Helper::ErrorReportMsg(&result, QString(), QStringLiteral("Close"), QStringLiteral("Send Email"));
+}
+
+platform::Error noFolder(const QString& what, const QString& path)
+{
+    return platform::Error(platform::ErrorKind::NotFound, what, path);
+}
+
+void copy(const QString& text)
+{
+    if (!text.isEmpty())
+        OrvHelper::Helpers::Helper::CopyToClipBoard(text, false);
+}
+} // namespace
+
+QCoro::Task<> AppInfoPageModel::Backup_OpenZipFile(AppBackupInfoPtr backup)
+{
+    if (!backup)
+        co_return;
+    const std::optional<platform::StorageFile> zip =
+        co_await platform::runOnWorker(std::stop_token(), [backup] { return backup->GetZipFile(); });
+    if (zip)
+        platform::Launcher::current().launchFile(*zip);
+}
+
+QCoro::Task<> AppInfoPageModel::OpenFolder_Data()
+{
+    const std::shared_ptr<const Karvello::AppInfo> app = m_appInfo;
+    std::exception_ptr error;
+    try {
+        std::optional<platform::StorageFolder> dataFolder;
+        if (app)
+            dataFolder =
+                co_await platform::runOnWorker(std::stop_token(), [app] { return app->GetDataFolderFromPath(); });
+        if (!dataFolder)
+            throw noFolder(QStringLiteral("The data folder cannot be opened"), app ? app->DataFolder() : QString());
+        platform::Launcher::current().launchFolder(*dataFolder);
+    } catch (...) {
+        error = std::current_exception();
+    }
+    if (error)
+        co_await reportFolderFailure(error, QStringLiteral("Cannot_OpenFolder_Data"));
+}
+
+QCoro::Task<> AppInfoPageModel::OpenFolder_BackupFolder()
+{
+    const std::shared_ptr<const Karvello::AppInfo> app = m_appInfo;
+    std::exception_ptr error;
+    try {
+        const std::optional<platform::StorageFolder> backupFolder =
+            co_await SettingsService::Instance().BackupFolder_Storage();
+        if (!backupFolder)
+            co_return;
+        std::optional<platform::StorageFolder> appFolder;
+        if (app)
+            appFolder = co_await platform::runOnWorker(
+                std::stop_token(), [app, folder = *backupFolder] { return app->GetOrCreateAppBackupFolder(folder); });
+        if (!appFolder)
+            throw noFolder(QStringLiteral("The application's backup folder cannot be opened"), backupFolder->path());
+        platform::Launcher::current().launchFolder(*appFolder);
+    } catch (...) {
+        error = std::current_exception();
+    }
+    if (error)
+        co_await reportFolderFailure(error, QStringLiteral("Cannot_OpenFolder_BackupFolder"));
+}
+
+QCoro::Task<> AppInfoPageModel::LaunchApp()
+{
+    if (m_isRefreshingInfo)
+        co_return;
+    QPointer<AppInfoPageModel> self(this);
+    const bool yes = co_await OrvHelper::UI::ShowMessageYesNo(
+        QStringLiteral("Launch this app?"), QStringLiteral("Launch the app"), getLocalizedString(QStringLiteral("Yes")),
+        getLocalizedString(QStringLiteral("No")));
+    if (!yes || !self || !m_appInfo)
+        co_return;
+    const std::shared_ptr<const Karvello::AppInfo> app = m_appInfo;
+    const bool launched =
+        co_await platform::runOnWorker(std::stop_token(), [app] { return KarvelloHelper::Package_Launch(app.get()); });
+    // Nothing takes a phone application on the desktop: the user learns that it did not start.
+    if (!launched)
+        co_await OrvHelper::UI::ShowMessage(getLocalizedString(QStringLiteral("CannotLaunchApp")), app->DisplayName(),
+                                            getLocalizedString(QStringLiteral("Close")));
+}
+
+QCoro::Task<> AppInfoPageModel::ArchiveInsallationFolder(std::shared_ptr<Karvello::AppInfo> app)
+{
+    if (!app || app->InstalledLocation().isEmpty())
+        co_return;
+    platform::Pickers* pickers = platform::Pickers::current();
+    if (!pickers)
+        co_return;
+    platform::FileSavePickerSettings picker;
+    picker.fileTypeChoices = {{QStringLiteral("Zip archive"), {QStringLiteral(".zip")}}};
+    picker.suggestedFileName = OrvHelper::StorageHelper::CleanName(app->DisplayName() + QLatin1Char('_') +
+                                                                   app->Version() + QStringLiteral(".zip"));
+    const std::optional<QString> chosen = co_await pickers->pickSaveFile(picker);
+    if (!chosen)
+        co_return;
+
+    const QString failed = QStringLiteral("Can NOT Create the archive for the Installation folder :(");
+    OrvHelper::Progresses::TaskResult<bool> result;
+    auto stop = std::make_shared<std::stop_source>();
+    bool overlay = false;
+    std::shared_ptr<platform::AtomicFile> archive;
+    try {
+        const platform::StorageFolder folder =
+            co_await platform::runOnWorker(std::stop_token(), [location = app->InstalledLocation()] {
+                return platform::StorageFolder::fromPath(location);
+            });
+        Busy::SetBusy(
+            true, getLocalizedString(QStringLiteral("Working")), QStringLiteral("Creating the archive... "),
+            [stop] { stop->request_stop(); }, std::nullopt, std::nullopt, true);
+        overlay = true;
+        archive = co_await platform::runOnWorker(std::stop_token(), [path = *chosen] {
+            return std::shared_ptr<platform::AtomicFile>(prepareInstallationArchive(path));
+        });
+        co_await OrvHelper::ZipHelper::ZipFolderAsync(
+            folder, archive->file(), QString(), platform::CompressionLevel::Fastest,
+            OrvHelper::StreamHelper::DefaultBufferSize, stop->get_token(), false, true, {}, {});
+        // A cancelled archive keeps what went in, and every entry the file held before.
+        co_await platform::runOnWorker(std::stop_token(), [archive] { archive->commit(); });
+        result.Success = true;
+    } catch (...) {
+        result.setException(std::current_exception());
+    }
+    if (archive)
+        co_await platform::runOnWorker(std::stop_token(), [&archive] { archive.reset(); });
+    if (overlay)
+        Busy::SetBusy(false, {}, {}, nullptr, std::nullopt, std::nullopt, true);
+    if (result.Success) {
+        if (stop->stop_requested())
+            OrvHelper::UI::ShowToastNotification(QStringLiteral("Operation has been Canceled!"),
+                                                 OrvHelper::UI::NotificationAudioNames::Default, QString());
+        else
+            OrvHelper::UI::ShowToastNotification(QStringLiteral("symbol_ok.png"),
+                                                 QStringLiteral("Installation folder archived successfully :)"),
+                                                 OrvHelper::UI::NotificationAudioNames::Default, QString());
+        co_return;
+    }
+    OrvHelper::UI::ShowToastNotification(QStringLiteral("symbol_error.png"), failed,
+                                         OrvHelper::UI::NotificationAudioNames::Default, QString());
+    co_await Helper::ErrorReportMsg(&result, failed, getLocalizedString(QStringLiteral("Close")),
+                                    QStringLiteral("Send Email"));
+}
+
+void AppInfoPageModel::CopyToClipBoard_FamilyName()
+{
+    if (m_appInfo)
+        copy(m_appInfo->FamilyName());
+}
+
+void AppInfoPageModel::CopyToClipBoard_InstalledLocation()
+{
+    if (m_appInfo)
+        copy(m_appInfo->InstalledLocation());
+}
+
+void AppInfoPageModel::CopyToClipBoard_DataFolder()
+{
+    if (m_appInfo)
+        copy(m_appInfo->DataFolder());
+}
+
+void AppInfoPageModel::CopyToClipBoard_BackupFolder()
+{
+    copy(SettingsService::Instance().BackupFolder());
+}
+
+} // namespace Karvello::Ui
