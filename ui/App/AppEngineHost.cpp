@@ -1,7 +1,7 @@
 #include "AppEngineHost.h"
 
 #include "ui/SettingsService.h"
-#include "ui/ViewModels/AppsListReloadFlag.h"
+#include "ui/ViewModels/AppsListPageModel.h"
 #include "ui/Views/Busy.h"
 
 namespace Karvello::Ui {
@@ -29,7 +29,7 @@ void AppEngineHost::SetBusy(bool busy, const QString& text, const QString& subTe
 
 void AppEngineHost::setReloadItemsFromCashe(bool reload)
 {
-    AppsListReloadFlag::ReloadItemsFromCashe = reload;
+    AppsListPageModel::ReloadItemsFromCashe = reload;
 }
 
 } // namespace Karvello::Ui

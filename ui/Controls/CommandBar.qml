@@ -6,28 +6,40 @@ import Karvello
 
 // The application bar: the primary commands as buttons with icon and label, as many as the width
 // holds; the others and the secondary commands in the "more" menu. Nothing is ever clipped.
-// Each command is an Action whose icon.name is the icon's name; its objectName names its button.
+// Each command is an Action whose icon.name is the icon's name; its objectName names its button. A
+// command that declares `visible` (AppBarButton) is left out while it is false.
 ToolBar {
     id: bar
 
     property list<Action> primaryCommands
     property list<Action> secondaryCommands
+    readonly property var shownPrimary: bar.shown(primaryCommands)
+    readonly property var shownSecondary: bar.shown(secondaryCommands)
+
+    function shown(commands) {
+        const items = [];
+        for (let i = 0; i < commands.length; ++i) {
+            if (commands[i].visible !== false)
+                items.push(commands[i]);
+        }
+        return items;
+    }
 
     readonly property int buttonWidth: 72
     readonly property int moreWidth: Theme.touchTarget
     readonly property int shownCount: {
-        const count = primaryCommands.length;
+        const count = shownPrimary.length;
         const room = width - 2 * Theme.spacingS;
-        if (secondaryCommands.length === 0 && count * buttonWidth <= room)
+        if (shownSecondary.length === 0 && count * buttonWidth <= room)
             return count;
         return Math.max(0, Math.min(count, Math.floor((room - moreWidth) / buttonWidth)));
     }
     readonly property var overflow: {
         const items = [];
-        for (let i = shownCount; i < primaryCommands.length; ++i)
-            items.push(primaryCommands[i]);
-        for (let j = 0; j < secondaryCommands.length; ++j)
-            items.push(secondaryCommands[j]);
+        for (let i = shownCount; i < shownPrimary.length; ++i)
+            items.push(shownPrimary[i]);
+        for (let j = 0; j < shownSecondary.length; ++j)
+            items.push(shownSecondary[j]);
         return items;
     }
 
@@ -58,7 +70,8 @@ ToolBar {
                 required property Action modelData
                 required property int index
                 objectName: command.modelData.objectName
-                visible: command.index < bar.shownCount
+                readonly property int shownIndex: bar.shownPrimary.indexOf(command.modelData)
+                visible: command.shownIndex >= 0 && command.shownIndex < bar.shownCount
                 Layout.preferredWidth: bar.buttonWidth
                 Layout.fillHeight: true
                 icon: command.modelData.icon.name

@@ -60,6 +60,11 @@ Item {
             }
             Label {
                 Layout.alignment: Qt.AlignHCenter
+                // Under the icon the label takes the width the button has and elides in it, whatever
+                // its text: sized by its text, an elided label kept the layout polishing.
+                Layout.preferredWidth: control.labelBeside ? -1 : 0
+                Layout.fillWidth: !control.labelBeside
+                horizontalAlignment: Text.AlignHCenter
                 Layout.maximumWidth: control.labelBeside ? -1 : Math.max(0, button.width - 2 * Theme.spacingXS)
                 visible: control.label.length > 0 && (control.labelBeside || control.display !== AbstractButton.IconOnly)
                 text: control.label

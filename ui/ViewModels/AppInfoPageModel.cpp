@@ -1,12 +1,11 @@
 // The application page's state, its commands and its navigation hooks.
 #include "AppInfoPageModel.h"
 
+#include "ui/Converters/LogoSource.h"
 #include "ui/kit/Commands.h"
 #include "ui/kit/NavigationService.h"
 
 #include "engine/StatusBar.h"
-
-#include <QImage>
 
 namespace Karvello::Ui {
 
@@ -117,10 +116,7 @@ QString AppInfoPageModel::dataFolder() const
 
 QString AppInfoPageModel::logoSource() const
 {
-    // A logo that does not decode shows the placeholder.
-    if (!m_appInfo || m_appInfo->Logo().isEmpty() || QImage::fromData(m_appInfo->Logo()).isNull())
-        return {};
-    return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(m_appInfo->Logo().toBase64());
+    return m_appInfo ? LogoSource(m_appInfo->Logo()) : QString();
 }
 
 void AppInfoPageModel::setDataSize(const QString& size)

@@ -32,6 +32,22 @@ QCoro::Task<std::optional<QString>> SavePickers::pickSaveFile(platform::FileSave
 void AppInfoTest::SetUp()
 {
     AppTest::SetUp();
+    preparePhone();
+    storeBackupFolder(QString::fromStdString(backups().string()));
+    start();
+    ASSERT_TRUE(showsPage(QStringLiteral("MainPage")));
+    answerWithTheWindow();
+}
+
+void AppInfoTest::answerWithTheWindow()
+{
+    // The dialogs of the window itself, answered by clicks.
+    platform::Dialogs::setCurrent(Karvello::Ui::DialogService::instance());
+    platform::Pickers::setCurrent(&savePickers);
+}
+
+void AppInfoTest::preparePhone()
+{
     // The store outlives a window: records an earlier test handed over stay in it.
     kit::ViewModelBase::SessionState().clear();
     // So do the toasts of an earlier test, which would lie over what this one clicks.
@@ -44,13 +60,7 @@ void AppInfoTest::SetUp()
     std::filesystem::create_directories(notesDataPath() / "TempState");
     installWeather(phone);
     home.mkdir("Backups");
-    storeBackupFolder(QString::fromStdString(backups().string()));
     platform::Launcher::setCurrent(&launcher);
-    start();
-    ASSERT_TRUE(showsPage(QStringLiteral("MainPage")));
-    // The dialogs of the window itself, answered by clicks.
-    platform::Dialogs::setCurrent(Karvello::Ui::DialogService::instance());
-    platform::Pickers::setCurrent(&savePickers);
 }
 
 void AppInfoTest::TearDown()

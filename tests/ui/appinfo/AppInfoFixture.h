@@ -37,6 +37,11 @@ class AppInfoTest : public AppTest {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // The phone with the two applications and their data, an empty backup folder, the launcher.
+    void preparePhone();
+    // From here on the window's own dialogs are answered by clicks, and files are saved where
+    // savePickers says.
+    void answerWithTheWindow();
 
     // Opens the page for the application's cached record, as the list does, and waits until the page
     // has loaded all it shows.

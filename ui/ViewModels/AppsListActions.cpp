@@ -1,0 +1,92 @@
+// The application list's operations on the selection and the conversion of a Zelvrant backup set.
+#include "AppsListPageModel.h"
+#include "ConversionOutcome.h"
+
+#include "ui/SettingsService.h"
+#include "ui/Views/Busy.h"
+#include "ui/kit/Commands.h"
+
+#include "engine/conversion/ZelvrantConvert.h"
+
+#include "library/culture/CultureHelper.h"
+#include "library/ui/UI.h"
+
+#include "platform/Pickers.h"
+
+#include <QPointer>
+
+#include <exception>
+
+namespace Karvello::Ui {
+
+namespace {
+QString L(const QString& key)
+{
+    return OrvHelper::CultureHelper::getLocalizedString(key);
+}
+} // namespace
+
+QCoro::Task<> AppsListPageModel::ChangeFavorites(std::vector<Record> records, bool isFavorite)
+{
+    if (records.empty())
+        co_return;
+    const QPointer<AppsListPageModel> self(this);
+    // The buttons come back and the overlay goes by any exit.
+    kit::ScopedFlag changing([self](bool on) {
+        if (self)
+            self->setIsChangingFavorites(on);
+    });
+    kit::ScopedFlag busy([](bool on) {
+        Busy::SetBusy(on, on ? L(QStringLiteral("Loading")) : QString(), QString(), nullptr, std::nullopt, std::nullopt,
+                      on);
+    });
+    co_await AppInfoCached::ChangeIsFavoriteInDBAsync(std::move(records), isFavorite, true);
+}
+
+QCoro::Task<> AppsListPageModel::ConvertFromZelvrant()
+{
+    using namespace OrvHelper;
+    const QString title = L(QStringLiteral("ConvertFromZelvrant"));
+    if (!co_await UI::ShowMessageYesNo(L(QStringLiteral("AskConvertFromZelvrant")), title, L(QStringLiteral("Yes")),
+                                       L(QStringLiteral("No"))))
+        co_return;
+    platform::Pickers* pickers = platform::Pickers::current();
+    if (!pickers)
+        co_return;
+    platform::FolderPickerSettings settings;
+    settings.suggestedStartLocation = platform::PickerLocationId::Desktop;
+    settings.viewMode = platform::PickerViewMode::List;
+    const std::optional<QString> picked = co_await pickers->pickSingleFolder(settings);
+    if (!picked)
+        co_return;
+    const std::optional<platform::StorageFolder> backupFolder =
+        co_await SettingsService::Instance().BackupFolder_Storage();
+    if (!backupFolder)
+        co_return;
+
+    const auto source = std::make_shared<std::stop_source>();
+    const auto cancel = [source] { source->request_stop(); };
+    const QString converting = L(QStringLiteral("Converting"));
+    Busy::SetBusy(true, converting, QString(), cancel, std::nullopt, std::nullopt, true);
+    const auto progress = [converting, cancel](const Progresses::ProgressInfo& report) {
+        Busy::SetBusy(true, converting, report.Text, cancel,
+                      Progresses::ProgressInfo::_divideProgressByCount(report.Progress, report.Count, 2), std::nullopt,
+                      true);
+    };
+    std::optional<ZelvrantConvert::Helper::ConvertResult> result;
+    std::exception_ptr error;
+    try {
+        result = co_await ZelvrantConvert::Helper::ConvertToKarvelloBackupInfo(
+            platform::StorageFolder::fromPath(*picked), *backupFolder, QStringLiteral("Convert Error Report.txt"),
+            source->get_token(), progress);
+    } catch (const platform::OperationCanceledError&) {
+        result.emplace();
+    } catch (...) {
+        error = std::current_exception();
+    }
+    Busy::SetBusy(false, QString(), QString(), nullptr, std::nullopt, std::nullopt, false);
+    co_await ConversionOutcome::show(std::move(result), source->stop_requested(), error,
+                                     ConversionOutcome::Command::WholeSet);
+}
+
+} // namespace Karvello::Ui

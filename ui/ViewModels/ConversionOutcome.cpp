@@ -1,0 +1,109 @@
+#include "ConversionOutcome.h"
+
+#include "library/culture/CultureHelper.h"
+#include "library/culture/FormatText.h"
+#include "library/ui/UI.h"
+
+#include <cmath>
+
+namespace Karvello::Ui::ConversionOutcome {
+
+namespace {
+
+QString L(const QString& key)
+{
+    return OrvHelper::CultureHelper::getLocalizedString(key);
+}
+
+// A line feed and a carriage return between the lines of a toast.
+QString lines(const QStringList& parts)
+{
+    return parts.join(QStringLiteral("\n\r"));
+}
+
+qint64 whole(std::optional<double> value)
+{
+    return std::llround(value.value_or(0));
+}
+
+// The text of key, or of its plural form for total, filled with done and total. Every form of these
+// texts may name both numbers.
+QString counted(const QString& text, qint64 done, qint64 total)
+{
+    return OrvHelper::formatText(text, {QString::number(done), QString::number(total)});
+}
+
+QString converted(qint64 done, qint64 total)
+{
+    return counted(
+        OrvHelper::CultureHelper::GetPluralLocalizedString(QStringLiteral("AppsHaveBeenConverted"), double(total)),
+        done, total);
+}
+
+QString errorText(const std::exception_ptr& error)
+{
+    if (!error)
+        return {};
+    try {
+        std::rethrow_exception(error);
+    } catch (const platform::Error& e) {
+        return e.text();
+    } catch (const std::exception& e) {
+        return QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        return {};
+    }
+}
+
+} // namespace
+
+QString Toast::image() const
+{
+    return success ? QStringLiteral("symbol_ok.png") : QStringLiteral("symbol_error.png");
+}
+
+Toast describe(const std::optional<ZelvrantConvert::Helper::ConvertResult>& result, bool canceled, Command command)
+{
+    if (!result)
+        return {false, L(QStringLiteral("ErrorWhileConvertingFromZelvrant"))};
+    const qint64 total = whole(result->Count);
+    const qint64 done = whole(result->SuccessedProgress);
+    if (canceled) {
+        if (command == Command::ChosenApps && (total == 0 || done == 0))
+            return {false, lines({L(QStringLiteral("OperationCanceled")),
+                                  counted(L(QStringLiteral("AppsHaveBeenConverted_Zero")), done, total)})};
+        return {false, lines({L(QStringLiteral("OperationCanceled")), converted(done, total)})};
+    }
+    if (!result->Success) {
+        // An early end always says why; a message that does not is no reason to show nothing.
+        const QString message =
+            result->Msg.isEmpty() ? L(QStringLiteral("ErrorWhileConvertingFromZelvrant")) : result->Msg;
+        return {false, message};
+    }
+    const std::size_t written = result->Result.size();
+    if (written == 0)
+        return {false, L(QStringLiteral("CannotConvertFromZelvrant"))};
+    const QString finished = L(QStringLiteral("OperationFinished"));
+    if (written == 1) {
+        const QString last =
+            command == Command::WholeSet ? L(QStringLiteral("AppDataHaveBeenConverted")) : converted(done, total);
+        return {true, lines({finished, result->Result.front()->DisplayName(), last})};
+    }
+    return {true, lines({finished, converted(done, total)})};
+}
+
+QCoro::Task<> show(std::optional<ZelvrantConvert::Helper::ConvertResult> result, bool canceled,
+                   std::exception_ptr error, Command command)
+{
+    const Toast toast = describe(result, canceled, command);
+    OrvHelper::UI::ShowToastNotification(toast.image(), toast.text, OrvHelper::UI::NotificationAudioNames::Default,
+                                         QString());
+    if (result)
+        co_return;
+    QString content = L(QStringLiteral("UnhandledException"));
+    if (const QString what = errorText(error); !what.isEmpty())
+        content += QStringLiteral("\n\n") + what;
+    co_await OrvHelper::UI::ShowMessage(content, L(QStringLiteral("ConvertFromZelvrant")), L(QStringLiteral("OK")));
+}
+
+} // namespace Karvello::Ui::ConversionOutcome
