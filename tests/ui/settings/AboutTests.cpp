@@ -1,0 +1,42 @@
+// The about section: the application's package, and the support e-mail and the forum, with the user
+// told where to go when nothing on the desktop takes them.
+#include "SettingsFixture.h"
+
+#include "engine/ErrorReport.h"
+#include "platform/packages/PackageManager.h"
+
+#include <gtest/gtest.h>
+
+namespace testing_support::ui {
+namespace {
+
+TEST_F(SettingsPageTest, TheAboutSectionShowsThePackageAndReachesSupportAndTheForum)
+{
+    openFrom(QStringLiteral("bAbout"));
+    ASSERT_TRUE(showsSection(1));
+    const platform::Package own = platform::PackageManager::currentPackage();
+    EXPECT_EQ(textOf(QStringLiteral("DisplayNameTextBlock")), QStringLiteral("Karvello"));
+    EXPECT_TRUE(textOf(QStringLiteral("PublisherTextBlock")).contains(own.publisherDisplayName));
+    EXPECT_TRUE(textOf(QStringLiteral("VersionTextBlock")).contains(own.id.version.toString()));
+    EXPECT_EQ(textOf(QStringLiteral("bContact")), Karvello::Helper::DevEmail);
+
+    clickInSection(QStringLiteral("bContact"));
+    ASSERT_EQ(composer.composed.size(), 1u);
+    EXPECT_EQ(composer.composed[0].to, Karvello::Helper::DevEmail);
+    EXPECT_EQ(composer.composed[0].subject, QStringLiteral("Karvello for W10M"));
+    EXPECT_EQ(composer.composed[0].attachment, QString());
+    clickInSection(QStringLiteral("bForum"));
+    EXPECT_EQ(launcher.launched, QStringList({Karvello::Helper::ForumUrl}));
+    EXPECT_FALSE(findItem(window, QStringLiteral("dialogCard")));
+
+    composer.answer = false;
+    launcher.answer = false;
+    clickInSection(QStringLiteral("bContact"));
+    EXPECT_TRUE(answerMessage().contains(Karvello::Helper::DevEmail));
+    clickInSection(QStringLiteral("bForum"));
+    EXPECT_TRUE(answerMessage().contains(Karvello::Helper::ForumUrl));
+    EXPECT_EQ(composer.composed.size(), 2u);
+}
+
+} // namespace
+} // namespace testing_support::ui

@@ -1,0 +1,153 @@
+// The backup folder on the settings section: chosen anew, a choice that cannot hold backups refused
+// with the stored folder kept, and a stored folder that has become unusable pointed out.
+#include "SettingsFixture.h"
+
+#include "ui/Services/StatusBarService.h"
+#include "ui/SettingsService.h"
+
+#include "engine/Databases.h"
+#include "library/culture/CultureHelper.h"
+
+#include <QFile>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace testing_support::ui {
+namespace {
+
+using OrvHelper::CultureHelper::getLocalizedString;
+
+class BackupFolderTest : public SettingsPageTest {
+protected:
+    void SetUp() override
+    {
+        SettingsPageTest::SetUp();
+        openFrom(QStringLiteral("bSettings"));
+        ASSERT_TRUE(showsSection(0));
+    }
+
+    QString storedFolder() const { return stored(QStringLiteral("BackupFolder")).toString(); }
+    bool problemShown() { return findItem(window, QStringLiteral("tbBackupFolderProblem")) != nullptr; }
+};
+
+TEST_F(BackupFolderTest, AnotherFolderIsStoredShownAndGetsTheFavourites)
+{
+    home.mkdir("Other");
+    pickers.answer = [&] { return home.qpath("Other"); };
+    clickInSection(QStringLiteral("bChangeBackupFolder"));
+    ASSERT_TRUE(waitFor([&] { return textOf(QStringLiteral("tbBackupFolder")) == home.qpath("Other"); }));
+    EXPECT_EQ(storedFolder(), home.qpath("Other"));
+    EXPECT_EQ(pickers.lastStartLocation, platform::PickerLocationId::Desktop);
+    EXPECT_TRUE(QFile::exists(home.qpath("Other/Favorites.db")));
+    EXPECT_FALSE(problemShown());
+    EXPECT_FALSE(findItem(window, QStringLiteral("dialogCard")));
+}
+
+TEST_F(BackupFolderTest, CancellingThePickerChangesNothing)
+{
+    pickers.answer = [] { return std::nullopt; };
+    clickInSection(QStringLiteral("bChangeBackupFolder"));
+    ASSERT_TRUE(waitForItem(window, QStringLiteral("bChangeBackupFolder"))) << "usable again";
+    EXPECT_EQ(pickers.calls, 1);
+    EXPECT_EQ(storedFolder(), QString::fromStdString(backups()));
+    EXPECT_FALSE(findItem(window, QStringLiteral("dialogCard")));
+}
+
+TEST_F(BackupFolderTest, AChosenFolderThatIsGoneOrTakesNoFilesIsRefusedAndTheStoredOneStays)
+{
+    const QString original = QString::fromStdString(backups());
+    const std::filesystem::path chosen = home.path() / "Chosen";
+    struct Case {
+        const char* name;
+        // Lays out the chosen folder and answers the guard that keeps it read-only, if any.
+        std::function<std::unique_ptr<ReadOnlyFolder>()> prepare;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"gone", [] { return nullptr; }, "SettingsPage_ChosenFolderMissing"},
+        {"read-only",
+         [&] {
+             std::filesystem::create_directories(chosen);
+             return std::make_unique<ReadOnlyFolder>(chosen);
+         },
+         "SettingsPage_ChosenFolderReadOnly"},
+        // The favourites there open without a write: only the folder's refusal of new files tells.
+        {"read-only with favourites",
+         [&] {
+             std::filesystem::create_directories(chosen);
+             std::filesystem::copy_file(backups() / "Favorites.db", chosen / "Favorites.db");
+             return std::make_unique<ReadOnlyFolder>(chosen);
+         },
+         "SettingsPage_ChosenFolderReadOnly"},
+    };
+    pickers.answer = [&] { return QString::fromStdString(chosen); };
+    for (const Case& c : cases) {
+        std::unique_ptr<ReadOnlyFolder> guard = c.prepare();
+        if (guard && !guard->holds())
+            GTEST_SKIP() << "this file system cannot make a folder read-only";
+        clickInSection(QStringLiteral("bChangeBackupFolder"));
+        const QString message = answerMessage();
+        EXPECT_EQ(message.toStdString(), OrvHelper::CultureHelper::GetLocalizedString(QString::fromLatin1(c.reason), {},
+                                                                                      {QString::fromStdString(chosen)})
+                                             .toStdString())
+            << c.name;
+        EXPECT_EQ(storedFolder().toStdString(), original.toStdString()) << c.name;
+        EXPECT_EQ(textOf(QStringLiteral("tbBackupFolder")).toStdString(), original.toStdString()) << c.name;
+        EXPECT_FALSE(problemShown()) << c.name << ": the stored folder is fine";
+        EXPECT_TRUE(waitFor([] { return !Karvello::Ui::StatusBarService::instance()->progressVisible(); })) << c.name;
+        EXPECT_TRUE(waitForItem(window, QStringLiteral("bChangeBackupFolder"))) << c.name << ": usable again";
+        guard.reset();
+        std::filesystem::remove_all(chosen);
+    }
+}
+
+TEST_F(BackupFolderTest, AStoredFolderThatCannotHoldBackupsIsPointedOutUntilAnotherIsChosen)
+{
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<ReadOnlyFolder>()> spoil;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"read-only", [&] { return std::make_unique<ReadOnlyFolder>(backups()); }, "SettingsPage_BackupFolderReadOnly"},
+        {"gone",
+         [&] {
+             std::filesystem::remove_all(backups());
+             return nullptr;
+         },
+         "SettingsPage_BackupFolderMissing"},
+    };
+    for (const Case& c : cases) {
+        const QString folder = QString::fromStdString(backups());
+        std::filesystem::create_directories(backups());
+        storeBackupFolder(folder);
+        std::unique_ptr<ReadOnlyFolder> guard = c.spoil();
+        if (guard && !guard->holds())
+            GTEST_SKIP() << "this file system cannot make a folder read-only";
+        // A new visit looks at the folder again.
+        pressKey(window, Qt::Key_Escape);
+        ASSERT_TRUE(showsPage(QStringLiteral("MainPage")));
+        openFrom(QStringLiteral("bSettings"));
+        ASSERT_TRUE(waitFor([&] { return problemShown(); })) << c.name;
+        EXPECT_EQ(textOf(QStringLiteral("tbBackupFolderProblemText")).toStdString(),
+                  getLocalizedString(QString::fromLatin1(c.problem)).toStdString())
+            << c.name;
+        EXPECT_EQ(textOf(QStringLiteral("tbBackupFolder")).toStdString(), folder.toStdString()) << c.name;
+
+        // The rest of the page works on, and another folder puts it right.
+        const bool single = Karvello::Ui::SettingsService::Instance().BackupToSingleFile();
+        clickInSection(QStringLiteral("cbBackupToSingleFile"));
+        EXPECT_EQ(stored(QStringLiteral("BackupToSingleFile")).toBool(), !single) << c.name;
+        home.mkdir("Other");
+        pickers.answer = [&] { return home.qpath("Other"); };
+        clickInSection(QStringLiteral("bChangeBackupFolder"));
+        EXPECT_TRUE(waitFor([&] { return !problemShown() && storedFolder() == home.qpath("Other"); })) << c.name;
+        EXPECT_TRUE(QFile::exists(home.qpath("Other/Favorites.db"))) << c.name;
+        guard.reset();
+    }
+}
+
+} // namespace
+} // namespace testing_support::ui
