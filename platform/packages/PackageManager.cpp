@@ -108,10 +108,11 @@ Package currentPackage()
     package.id.name = QStringLiteral("Karvello Desktop");
     package.id.publisher = QStringLiteral("CN=Karvello");
     package.id.publisherId = publisherId(package.id.publisher);
-    package.id.version = PackageVersion{0, 1, 0, 0};
+    package.id.version = PackageVersion{KARVELLO_PACKAGE_VERSION};
     package.id.architecture = ProcessorArchitecture::Neutral;
     package.id.familyName = package.id.name + QLatin1Char('_') + package.id.publisherId;
-    package.id.fullName = package.id.name + QStringLiteral("_0.1.0.0_neutral__") + package.id.publisherId;
+    package.id.fullName = package.id.name + QLatin1Char('_') + package.id.version.toString() +
+                          QStringLiteral("_neutral__") + package.id.publisherId;
     package.publisherDisplayName = QStringLiteral("Karvello");
     return package;
 }

@@ -5,6 +5,7 @@
 #include "engine/ErrorReport.h"
 
 #include "platform/Email.h"
+#include "platform/packages/PackageManager.h"
 
 #include <gtest/gtest.h>
 
@@ -209,4 +210,11 @@ TEST_F(ErrorReportTest, NothingHappensWithoutDialogs)
     report(&result, {});
     EXPECT_TRUE(composer.composed.empty());
     EXPECT_FALSE(QFile::exists(reportPath()));
+}
+
+// The about page shows the own package's version and the reports give theirs: one number for both.
+TEST(AppVersion, IsTheOwnPackagesVersion)
+{
+    EXPECT_EQ(Karvello::Helper::AppVersion(), platform::PackageManager::currentPackage().id.version.toString());
+    EXPECT_TRUE(platform::PackageManager::currentPackage().id.fullName.contains(Karvello::Helper::AppVersion()));
 }
