@@ -55,6 +55,8 @@ void _addPackagesToDatabase(SQLite::Database& con, const CacheFiles& files,
 void Rebuild(const CacheFiles& files, const CacheReports& reports, const QString& WorkingText,
              std::stop_token cancellationToken)
 {
+    // Read before anything is emptied: without them the rebuild fails and the rows stay.
+    const QSet<QString> favorites = files.readFavorites();
     SQLite::Database cache = dbHelper::openConnection(files.cache);
     report(reports.progress, text(QStringLiteral("ClearingCache")));
     CacheRows::DeleteAll(cache);
@@ -62,7 +64,6 @@ void Rebuild(const CacheFiles& files, const CacheReports& reports, const QString
         report(reports.progress, text(QStringLiteral("OperationCanceled")));
         return;
     }
-    const QSet<QString> favorites = files.readFavorites();
     CacheRows::Writer rows(cache);
     const InsertAction insert = [&](SQLite::Database&, AppInfoCached& row) {
         row.setIsFavorite(FavoriteRows::Contains(favorites, row.FamilyName()));

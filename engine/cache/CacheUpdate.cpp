@@ -57,6 +57,8 @@ void Update(const CacheFiles& files, const CacheReports& reports, const QString&
     const int count = int(packages.size());
     int prog = 0;
     SQLite::Database cache = dbHelper::openConnection(files.cache);
+    // Read before anything is removed: without them the update fails and the rows stay.
+    const QSet<QString> favorites = files.readFavorites();
 
     report(reports.progress, text(QStringLiteral("DeletingMissingPackage")));
     QSet<QString> kept;
@@ -70,7 +72,6 @@ void Update(const CacheFiles& files, const CacheReports& reports, const QString&
         report(reports.progress, workingText(WorkingText));
         SQLite::Transaction addition(cache);
         const QString format = text(QStringLiteral("AddedPackageFormat"));
-        const QSet<QString> favorites = files.readFavorites();
         CacheRows::Writer rows(cache);
         for (const platform::Package& package : packages) {
             if (cancellationToken.stop_requested())

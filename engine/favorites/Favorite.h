@@ -49,7 +49,8 @@ public:
 
     // Marks (isFav) or unmarks each favourite in "Favorites.db" and sets IsFavorite of its cache row,
     // when there is one, in one transaction on each database; then sets the application list's reload
-    // flag. Blocking; errors reach the caller and leave both databases as they were.
+    // flag. Blocking; errors reach the caller. The favourites are committed first: a failure in the cache
+    // after that leaves its flags behind until the list's next reload recomputes them.
     static void ChangeFavoriteInDB(std::span<const FavoritePtr> favs, bool isFav);
     // The same for the interface thread, on a worker with copies of the favourites.
     static QCoro::Task<void> ChangeFavoriteInDBAsync(std::vector<FavoritePtr> favs, bool isFav);
@@ -57,7 +58,7 @@ public:
     // Sets IsInstalled of each favourite with a family name: whether a Main or Xap package has that
     // family name ignoring case, braces around it taken off. Lists the packages once. Blocking.
     static void RefreshIsInstalled(std::span<const FavoritePtr> favorites);
-    // IsInstalled from the package of exactly this family name, braces kept; returns it. Blocking.
+    // IsInstalled from the package of this family name (ignoring case, braces kept); returns it. Blocking.
     bool RefreshIsInstalled();
     // The same for the interface thread: the lookup on a worker, IsInstalled set on the caller's thread.
     static QCoro::Task<bool> RefreshIsInstalledAsync(FavoritePtr favorite);

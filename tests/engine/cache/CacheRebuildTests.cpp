@@ -42,6 +42,18 @@ TEST_F(AppCacheTest, RebuildCancelledRightAfterTheEmptyingLeavesTheTableEmpty)
     EXPECT_EQ(recorder.reports, QStringList({"ClearingCache", "OperationCanceled"}));
 }
 
+// Without a backup folder there are no favourites to read: the rebuild fails before it empties the
+// table, in both forms.
+TEST_F(AppCacheTest, RebuildWithoutABackupFolderFailsAndKeepsTheRows)
+{
+    addCacheRow("Kept.One_x", "Kept.One_1");
+    installNotes(phone);
+    recording.backupFolder.clear();
+    EXPECT_THROW(wait(Cache_Rebuild({}, {}, {})), platform::Error);
+    EXPECT_THROW(wait(Cache_Rebuild_NoProgress({})), platform::Error);
+    EXPECT_EQ(cacheRows().size(), 1);
+}
+
 TEST_F(AppCacheTest, TheFormsWithoutReportsLeaveTheTableAsTheirReportingTwins)
 {
     const std::vector<std::pair<const char*, std::function<QCoro::Task<void>()>>> operations{

@@ -109,7 +109,8 @@ TEST_F(AppCacheTest, TheProgramsOwnPackageNeverGetsARow)
     }
 }
 
-TEST_F(AppCacheTest, UpdateWithoutABackupFolderFailsAfterItsRemovals)
+// The favourites are read first: without a backup folder the update fails before it removes a row.
+TEST_F(AppCacheTest, UpdateWithoutABackupFolderFailsAndKeepsTheRows)
 {
     addCacheRow("Gone.One_x", "Gone.One_1");
     installNotes(phone);
@@ -120,7 +121,7 @@ TEST_F(AppCacheTest, UpdateWithoutABackupFolderFailsAfterItsRemovals)
     } catch (const platform::Error& error) {
         EXPECT_EQ(error.kind(), platform::ErrorKind::NotFound);
     }
-    EXPECT_TRUE(cacheRows().isEmpty());
+    EXPECT_EQ(cacheRows().size(), 1);
 }
 
 TEST_F(AppCacheTest, TwoThousandApplicationsAreCachedAndFlagged)
