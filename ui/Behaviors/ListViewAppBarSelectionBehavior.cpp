@@ -133,22 +133,16 @@ bool ListViewAppBarSelectionBehavior::CancelOnNavigatingFrom()
 
 void ListViewAppBarSelectionBehavior::Items_VectorChanged()
 {
-    if (m_selectAllByDefault.value_or(false) && isMultiSelection()) {
-        _selectAllOnVectorChanged = true;
+    // The selection here changes at once, so the button is refreshed after selecting, not on a
+    // later selection change.
+    if (m_selectAllByDefault.value_or(false) && isMultiSelection())
         m_list->SelectAll();
-    } else {
-        refreshSelectAllButton();
-    }
+    refreshSelectAllButton();
 }
 
 void ListViewAppBarSelectionBehavior::ListView_SelectionChanged()
 {
-    if (_selectAllOnVectorChanged) {
-        _selectAllOnVectorChanged = false;
-        m_list->SelectAll();
-    } else {
-        refreshSelectAllButton();
-    }
+    refreshSelectAllButton();
 }
 
 void ListViewAppBarSelectionBehavior::refreshSelectAllButton()

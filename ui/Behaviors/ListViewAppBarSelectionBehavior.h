@@ -105,7 +105,6 @@ private:
     QPointer<QObject> m_selectAllButton;
     QPointer<QObject> m_changeSelectionModeButton;
     std::optional<bool> m_selectAllByDefault;
-    bool _selectAllOnVectorChanged = false;
     QString m_tag;
 };
 

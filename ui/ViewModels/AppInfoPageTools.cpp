@@ -144,14 +144,17 @@ QCoro::Task<> AppInfoPageModel::ArchiveInsallationFolder(std::shared_ptr<Karvell
             true, getLocalizedString(QStringLiteral("Working")), QStringLiteral("Creating the archive... "),
             [stop] { stop->request_stop(); }, std::nullopt, std::nullopt, true);
         overlay = true;
-        archive = co_await platform::runOnWorker(std::stop_token(), [path = *chosen] {
-            return std::shared_ptr<platform::AtomicFile>(prepareInstallationArchive(path));
+        archive = co_await platform::runOnWorker(std::stop_token(), [path = *chosen, token = stop->get_token()] {
+            return std::shared_ptr<platform::AtomicFile>(prepareInstallationArchive(path, token));
         });
         co_await OrvHelper::ZipHelper::ZipFolderAsync(
             folder, archive->file(), QString(), platform::CompressionLevel::Fastest,
             OrvHelper::StreamHelper::DefaultBufferSize, stop->get_token(), false, true, {}, {});
         // A cancelled archive keeps what went in, and every entry the file held before.
         co_await platform::runOnWorker(std::stop_token(), [archive] { archive->commit(); });
+        result.Success = true;
+    } catch (const platform::OperationCanceledError&) {
+        // Cancelled before anything went in: nothing is committed, the chosen file stays as it was.
         result.Success = true;
     } catch (...) {
         result.setException(std::current_exception());

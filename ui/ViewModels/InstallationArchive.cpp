@@ -8,7 +8,8 @@
 
 namespace Karvello::Ui {
 
-std::unique_ptr<platform::AtomicFile> prepareInstallationArchive(const QString& chosenFile)
+std::unique_ptr<platform::AtomicFile> prepareInstallationArchive(const QString& chosenFile,
+                                                                 std::stop_token cancellationToken)
 {
     const QFileInfo chosen(chosenFile);
     const platform::StorageFolder folder = platform::StorageFolder::fromPath(chosen.absolutePath());
@@ -17,7 +18,10 @@ std::unique_ptr<platform::AtomicFile> prepareInstallationArchive(const QString& 
         const std::unique_ptr<platform::FileStream> source = existing->open(platform::FileAccessMode::Read);
         const std::unique_ptr<platform::FileStream> target = archive->file().open(platform::FileAccessMode::ReadWrite);
         OrvHelper::StreamHelper::CopyToStream(*source, *target, OrvHelper::StreamHelper::DefaultBufferSize, true,
-                                              std::stop_token());
+                                              cancellationToken);
+        // A copy cut short must never take the chosen file's place.
+        if (cancellationToken.stop_requested())
+            throw platform::OperationCanceledError();
         target->finish();
         source->close();
     }

@@ -2,6 +2,7 @@
 #include "AppInfoFixture.h"
 
 #include "ui/Services/DialogService.h"
+#include "ui/ViewModels/InstallationArchive.h"
 #include "ui/kit/ModalHost.h"
 
 #include <QClipboard>
@@ -131,6 +132,20 @@ TEST_F(ToolsTest, ARowOffersItsCommandsToMouseAndKeyboard)
     waitUntilIdle();
     EXPECT_EQ(rows(), QStringList{"daily"});
     EXPECT_EQ(zipEntries(notesBackups() / "daily.zip").size(), 2);
+}
+
+// Cancelling while the chosen archive is copied leaves the file as it was and no temporary: a copy cut
+// short must never take its place.
+TEST(InstallationArchive, ACancelledCopyLeavesTheChosenFile)
+{
+    TempDir home;
+    home.write("notes.zip", QByteArray(300000, 'z'));
+    std::stop_source stop;
+    stop.request_stop();
+    EXPECT_THROW(Karvello::Ui::prepareInstallationArchive(home.qpath("notes.zip"), stop.get_token()),
+                 platform::OperationCanceledError);
+    EXPECT_EQ(home.read("notes.zip"), QByteArray(300000, 'z'));
+    EXPECT_EQ(namesIn(home.path()), std::set<std::string>{"notes.zip"});
 }
 
 } // namespace

@@ -73,6 +73,8 @@ TEST(ListViewAppBarSelectionBehavior, SelectAllByDefaultSelectsWhatIsAddedInMult
     list.behavior.changeSelectionMode(true);
     list.model.insertRows(3, 2);
     EXPECT_EQ(list.selection.selectedCount(), 5);
+    // The button reads what the selection now is, so that a press clears it.
+    EXPECT_EQ(list.behavior.selectAllTag(), "ClearSelection");
 
     // Back leaves multi-selection once, then lets the page go.
     EXPECT_TRUE(list.behavior.CancelOnNavigatingFrom());
