@@ -34,6 +34,12 @@ Item {
                 pageType: "MainPage"
                 label: Texts.get("Menu_MainPage", "Home")
                 icon: "home"
+            },
+            HamburgerButtonInfo {
+                objectName: "ConvertFromZelvrantPageButton"
+                pageType: "ConvertFromZelvrantPage"
+                label: Texts.get("ConvertFromZelvrant", "Convert Zelvrant backups")
+                icon: "move_to_inbox"
             }
         ]
         secondaryButtons: [

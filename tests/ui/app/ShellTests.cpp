@@ -170,11 +170,18 @@ TEST_F(ShellTest, AFullScreenPageOrOneWithoutSwipingLeavesTheMenu)
 TEST_F(ShellTest, RebuildingTheMenuKeepsItsEntriesStateAndTheMenuItself)
 {
     startOnMainPage();
+    const auto settingsEntry = [](const QList<kit::HamburgerButtonInfo*>& entries) -> kit::HamburgerButtonInfo* {
+        for (kit::HamburgerButtonInfo* entry : entries)
+            if (entry->PageType() == QStringLiteral("SettingsPage"))
+                return entry;
+        return nullptr;
+    };
     const QList<kit::HamburgerButtonInfo*> before = menu->PrimaryButtons() + menu->SecondaryButtons();
-    ASSERT_EQ(before.size(), 2);
+    ASSERT_GE(before.size(), 2);
     ASSERT_TRUE(before[0]->IsChecked()) << "the main page's entry";
-    before[1]->setVisibility(false);
-    before[1]->setIsEnabled(false);
+    ASSERT_TRUE(settingsEntry(before));
+    settingsEntry(before)->setVisibility(false);
+    settingsEntry(before)->setIsEnabled(false);
     menu->setIsOpen(true);
 
     Karvello::Ui::Shell::Instance()->RefreshUI();
@@ -182,13 +189,13 @@ TEST_F(ShellTest, RebuildingTheMenuKeepsItsEntriesStateAndTheMenuItself)
     EXPECT_EQ(Karvello::Ui::Shell::HamburgerMenu(), menu);
     EXPECT_TRUE(menu->IsOpen());
     const QList<kit::HamburgerButtonInfo*> after = menu->PrimaryButtons() + menu->SecondaryButtons();
-    ASSERT_EQ(after.size(), 2);
+    ASSERT_EQ(after.size(), before.size());
     EXPECT_NE(after[0], before[0]);
     EXPECT_TRUE(after[0]->IsChecked());
     EXPECT_TRUE(after[0]->Visibility());
-    EXPECT_FALSE(after[1]->Visibility());
-    EXPECT_FALSE(after[1]->IsEnabled());
-    EXPECT_EQ(after[1]->PageType(), QStringLiteral("SettingsPage"));
+    ASSERT_TRUE(settingsEntry(after));
+    EXPECT_FALSE(settingsEntry(after)->Visibility());
+    EXPECT_FALSE(settingsEntry(after)->IsEnabled());
     EXPECT_TRUE(waitForItem(window, QStringLiteral("MainPageButton")));
 }
 

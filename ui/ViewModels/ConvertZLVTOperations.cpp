@@ -1,0 +1,176 @@
+// The conversion page's operations: picking the folder of a set, reading the set, converting the
+// applications chosen from it.
+#include "ConversionOutcome.h"
+#include "ConvertZLVTViewModel.h"
+
+#include "ui/SettingsService.h"
+#include "ui/Views/Busy.h"
+#include "ui/kit/Commands.h"
+
+#include "engine/StatusBar.h"
+
+#include "library/culture/CultureHelper.h"
+#include "library/ui/UI.h"
+
+#include "platform/Dispatcher.h"
+#include "platform/Pickers.h"
+
+#include <QPointer>
+
+#include <exception>
+
+namespace Karvello::Ui {
+
+namespace {
+
+QString L(const QString& key)
+{
+    return OrvHelper::CultureHelper::getLocalizedString(key);
+}
+
+QString errorText(const std::exception& error)
+{
+    if (const auto* known = dynamic_cast<const platform::Error*>(&error))
+        return known->text();
+    return QString::fromLocal8Bit(error.what());
+}
+
+QCoro::Task<> showStatus(bool show, QString text)
+{
+    co_await Helper::StatusBar_ProgressIndicator_Visible(show, std::move(text));
+}
+
+} // namespace
+
+QCoro::Task<> ConvertZLVTViewModel::SelectFolder()
+{
+    const QPointer<ConvertZLVTViewModel> self(this);
+    kit::ScopedFlag idle(
+        [self](bool on) {
+            if (self)
+                self->setCanExecuteAnyOperation(on);
+        },
+        false);
+    platform::Pickers* pickers = platform::Pickers::current();
+    if (!pickers)
+        co_return;
+    platform::FolderPickerSettings settings;
+    settings.viewMode = platform::PickerViewMode::List;
+    settings.suggestedStartLocation = platform::PickerLocationId::Desktop;
+    const std::optional<QString> picked = co_await pickers->pickSingleFolder(settings);
+    if (!self || !picked)
+        co_return;
+    self->setSelectedFolder(platform::StorageFolder::tryFromPath(*picked));
+    co_await self->RefreshDataBackupInfoList();
+}
+
+QCoro::Task<> ConvertZLVTViewModel::RefreshDataBackupInfoList()
+{
+    const QPointer<ConvertZLVTViewModel> self(this);
+    setCount(std::nullopt);
+    if (!m_selectedFolder) {
+        setDataBackupInfoList(nullptr);
+        co_return;
+    }
+    const platform::StorageFolder folder = *m_selectedFolder;
+    const auto source = std::make_shared<std::stop_source>();
+    setIsRefreshingDataBackupInfoList(true);
+    setShowNoBackups(false);
+    RefreshDataBackupInfoListCancel = source;
+    // Whether this read is still the page's own: a reset or a newer read takes its place.
+    const auto current = [self, source] { return self && self->RefreshDataBackupInfoListCancel == source; };
+    kit::ScopedFlag refreshing([self, current](bool on) {
+        if (!on && current())
+            self->setIsRefreshingDataBackupInfoList(false);
+    });
+    // Reports that arrive after the read ended would show the indicator again; they are dropped.
+    const auto reading = std::make_shared<bool>(true);
+
+    co_await showStatus(true, QString());
+    // Reports come from the worker; the status bar is the interface thread's.
+    const auto progress = [reading](const OrvHelper::Progresses::ProgressInfo& report) {
+        platform::Dispatcher::post([reading, text = report.Text] {
+            if (*reading)
+                kit::startCommand(showStatus(true, text));
+        });
+    };
+
+    std::shared_ptr<DataBackupInfoCollection> set;
+    std::optional<QString> failure;
+    bool canceled = false;
+    try {
+        set = co_await ZelvrantConvert::Helper::GetDataBackupInfoCollection(folder, source->get_token(), progress);
+    } catch (const platform::OperationCanceledError&) {
+        canceled = true;
+    } catch (const std::exception& error) {
+        // What cannot be read is told; the page stays as a folder without a set.
+        failure = errorText(error);
+    }
+    *reading = false;
+    co_await showStatus(false, QString());
+    if (!current())
+        co_return;
+
+    self->setDataBackupInfoList(canceled ? nullptr : set);
+    const int count = set && !canceled ? int(set->Apps.size()) : 0;
+    self->setCount(canceled ? std::nullopt : std::optional<int>(count));
+    self->setShowNoBackups(!canceled && count == 0);
+    self->RefreshDataBackupInfoListCancel.reset();
+    self->setIsRefreshingDataBackupInfoList(false);
+    refreshing.release();
+    if (failure)
+        co_await OrvHelper::UI::ShowMessage(L(QStringLiteral("ConvertFromZelvrantPage_CannotReadSet")) +
+                                                QStringLiteral("\n\n") + *failure,
+                                            L(QStringLiteral("ConvertFromZelvrant")), L(QStringLiteral("OK")));
+}
+
+QCoro::Task<> ConvertZLVTViewModel::Convert(Apps apps)
+{
+    const QPointer<ConvertZLVTViewModel> self(this);
+    kit::ScopedFlag converting([self](bool on) {
+        if (self)
+            self->setIsConverting(on);
+    });
+    if (apps.empty() || !m_selectedFolder || !m_set)
+        co_return;
+    const platform::StorageFolder setFolder = *m_selectedFolder;
+    const std::optional<DateTimeUtc> creationDate = m_set->CreationDate;
+    if (!creationDate) {
+        // The backups are named after the set's date: without one nothing can be made.
+        co_await OrvHelper::UI::ShowMessage(L(QStringLiteral("ConvertFromZelvrantPage_NoCreationDate")),
+                                            L(QStringLiteral("ConvertFromZelvrant")), L(QStringLiteral("OK")));
+        co_return;
+    }
+    const std::optional<platform::StorageFolder> backupFolder =
+        co_await SettingsService::Instance().BackupFolder_Storage();
+    if (!backupFolder)
+        co_return;
+
+    const auto source = std::make_shared<std::stop_source>();
+    const auto cancel = [source] { source->request_stop(); };
+    const QString text = L(QStringLiteral("Converting"));
+    Busy::SetBusy(true, text, QString(), cancel, std::nullopt, std::nullopt, true);
+    // From the worker: the overlay takes its changes from any thread, in call order.
+    const auto progress = [text, cancel](const OrvHelper::Progresses::ProgressInfo& report) {
+        Busy::SetBusy(true, text, report.Text, cancel,
+                      OrvHelper::Progresses::ProgressInfo::_divideProgressByCount(report.Progress, report.Count, 2),
+                      std::nullopt, true);
+    };
+    std::optional<ZelvrantConvert::Helper::ConvertResult> result;
+    std::exception_ptr error;
+    try {
+        result = co_await ZelvrantConvert::Helper::ConvertToKarvelloBackupInfo(
+            std::move(apps), setFolder, *backupFolder, creationDate->toLocalTime(),
+            QStringLiteral("Convert Error Report.txt"), source->get_token(), progress);
+    } catch (const platform::OperationCanceledError&) {
+        // Stopped before it began: nothing was converted.
+        result.emplace();
+    } catch (...) {
+        error = std::current_exception();
+    }
+    Busy::SetBusy(false, QString(), QString(), nullptr, std::nullopt, std::nullopt, false);
+    co_await ConversionOutcome::show(std::move(result), source->stop_requested(), error,
+                                     ConversionOutcome::Command::ChosenApps);
+}
+
+} // namespace Karvello::Ui
