@@ -91,3 +91,11 @@ TEST_F(Launching, ARelativeAddressIsAnArgumentError)
     }
     EXPECT_TRUE(launcher.launched.isEmpty());
 }
+
+// The desktop's opener answers nothing back; an address of a scheme no program has claimed is told as
+// not opened, so that the user hears of it.
+TEST(DesktopLauncher, AnAddressNoProgramClaimsIsNotOpened)
+{
+    EXPECT_FALSE(platform::Launcher::current().launchUri(
+        QUrl(QStringLiteral("ms-windows-store://pdp/?PhoneAppId=0a1b2c3d-0000-0000-0000-000000000000"))));
+}
