@@ -13,6 +13,11 @@ QCoro::Task<std::optional<QString>> Pickers::pickSaveFile(FileSavePickerSettings
     co_return std::nullopt;
 }
 
+QCoro::Task<std::optional<QString>> Pickers::pickSingleFile(FileOpenPickerSettings)
+{
+    co_return std::nullopt;
+}
+
 Pickers* Pickers::current()
 {
     return installed.load();

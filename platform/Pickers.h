@@ -36,6 +36,13 @@ struct FileSavePickerSettings {
     QList<std::pair<QString, QStringList>> fileTypeChoices;
 };
 
+// A file to be read: the extensions offered (".json").
+struct FileOpenPickerSettings {
+    std::optional<PickerLocationId> suggestedStartLocation;
+    PickerViewMode viewMode = PickerViewMode::List;
+    QStringList fileTypeFilter;
+};
+
 // The dialogs in which the user picks files and folders. The interface layer installs its own;
 // tests install theirs.
 class Pickers {
@@ -47,6 +54,9 @@ public:
     // The host path of the file chosen to write, existing or not, or none when the user cancelled.
     // Nothing is written. Pickers that offer no such dialog answer none.
     virtual QCoro::Task<std::optional<QString>> pickSaveFile(FileSavePickerSettings settings);
+    // The host path of the existing file chosen to read, or none when the user cancelled. Pickers that
+    // offer no such dialog answer none.
+    virtual QCoro::Task<std::optional<QString>> pickSingleFile(FileOpenPickerSettings settings);
 
     // The pickers in use, or null while none is installed (then nothing can be picked).
     static Pickers* current();

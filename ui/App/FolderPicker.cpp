@@ -87,6 +87,19 @@ QCoro::Task<std::optional<QString>> FolderPicker::pickSaveFile(platform::FileSav
     co_return co_await std::move(answer);
 }
 
+QCoro::Task<std::optional<QString>> FolderPicker::pickSingleFile(platform::FileOpenPickerSettings settings)
+{
+    if (!isSignalConnected(QMetaMethod::fromSignal(&FolderPicker::openRequested)))
+        co_return std::nullopt;
+    QStringList patterns;
+    for (const QString& extension : settings.fileTypeFilter)
+        patterns << QLatin1Char('*') + extension;
+    const QStringList filters = patterns.isEmpty() ? QStringList() : QStringList{patterns.join(QLatin1Char(' '))};
+    QCoro::Task<std::optional<QString>> answer = waitForAnswer();
+    emit openRequested(startFolder(settings.suggestedStartLocation), filters);
+    co_return co_await std::move(answer);
+}
+
 QCoro::Task<std::optional<QString>> FolderPicker::waitForAnswer()
 {
     // One dialog at a time: a second request ends the first as cancelled.

@@ -14,8 +14,9 @@ class QJSEngine;
 
 namespace Karvello::Ui {
 
-// The pickers of the desktop: the window's folder dialog, which the markup opens on pickRequested, and
-// its save dialog, opened on saveRequested; both are answered through picked or cancelled. Without a
+// The pickers of the desktop: the window's folder dialog, which the markup opens on pickRequested, its
+// save dialog, opened on saveRequested, and its open dialog, opened on openRequested; each is answered
+// through picked or cancelled. Without a
 // window to show them, nothing is picked.
 class FolderPicker : public QObject, public platform::Pickers {
     Q_OBJECT
@@ -28,6 +29,7 @@ public:
 
     QCoro::Task<std::optional<QString>> pickSingleFolder(platform::FolderPickerSettings settings) override;
     QCoro::Task<std::optional<QString>> pickSaveFile(platform::FileSavePickerSettings settings) override;
+    QCoro::Task<std::optional<QString>> pickSingleFile(platform::FileOpenPickerSettings settings) override;
 
     Q_INVOKABLE void picked(const QUrl& folder);
     Q_INVOKABLE void cancelled();
@@ -37,6 +39,8 @@ signals:
     void pickRequested(const QUrl& startFolder);
     // The file proposed, in the start folder, and the filters ("Zip archive (*.zip)").
     void saveRequested(const QUrl& proposedFile, const QStringList& nameFilters);
+    // The start folder (empty: where the dialog was) and the filters ("json file (*.json)").
+    void openRequested(const QUrl& startFolder, const QStringList& nameFilters);
 
 private:
     explicit FolderPicker(QObject* parent = nullptr) : QObject(parent) {}

@@ -4,8 +4,9 @@ import QtQuick.Layouts
 import Karvello
 
 // A row of an application list: the check box of multi-selection, the logo, the name (and a line
-// under it when there is one), and the star that shows and toggles the favourite flag. A swipe to the
-// right toggles the star too; a click that ends a swipe does nothing.
+// under it when there is one), the star that shows and toggles the favourite flag, and where asked the
+// button to the store page. A swipe to the right toggles the star too; a click that ends a swipe does
+// nothing.
 SwipeDelegate {
     id: row
     objectName: "appRow"
@@ -17,10 +18,13 @@ SwipeDelegate {
     property bool checkBoxVisible
     property bool isSelected
     property bool isCurrent
+    property bool starVisible: true
+    property bool storeVisible: false
 
     // A click on a row at rest, and the star (by its button, a swipe or the keyboard).
     signal activated
     signal favoriteToggled
+    signal storeClicked
 
     implicitHeight: 64
     // The list keeps the focus: its keys move, open, select and star.
@@ -31,7 +35,7 @@ SwipeDelegate {
     Accessible.name: displayName
     Accessible.description: isFavorite ? Texts.get("AppsListPage_IsFavorite", "Favourite") : ""
 
-    swipe.enabled: !checkBoxVisible
+    swipe.enabled: !checkBoxVisible && starVisible
     swipe.left: Rectangle {
         width: parent.width
         height: parent.height
@@ -126,7 +130,21 @@ SwipeDelegate {
             }
         }
         ToolButton {
+            objectName: "rowStore"
+            visible: row.storeVisible
+            Layout.preferredWidth: Theme.touchTarget
+            Layout.fillHeight: true
+            focusPolicy: Qt.NoFocus
+            Accessible.name: Texts.get("FavoritesPage_GoToStore", "Open the store page")
+            onClicked: row.storeClicked()
+            contentItem: Icon {
+                name: "store"
+                color: Theme.foreground
+            }
+        }
+        ToolButton {
             id: star
+            visible: row.starVisible
             objectName: "rowStar"
             Layout.preferredWidth: Theme.touchTarget
             Layout.fillHeight: true

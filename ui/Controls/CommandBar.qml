@@ -100,6 +100,16 @@ ToolBar {
         x: bar.width - width
         y: -height
 
+        // A chosen entry acts once the menu is closed: its command may change which commands the bar
+        // shows, and entries made anew while the menu was still closing left it standing.
+        property Action chosen: null
+        onClosed: {
+            const action = moreMenu.chosen;
+            moreMenu.chosen = null;
+            if (action)
+                action.trigger();
+        }
+
         Instantiator {
             model: bar.overflow
             delegate: MenuItem {
@@ -109,7 +119,7 @@ ToolBar {
                 text: entry.modelData.text
                 enabled: entry.modelData.enabled
                 implicitHeight: Theme.touchTarget
-                onTriggered: entry.modelData.trigger()
+                onTriggered: moreMenu.chosen = entry.modelData
                 contentItem: RowLayout {
                     spacing: Theme.spacingM
                     Icon {

@@ -7,13 +7,16 @@ import Karvello
 // of the filter. A header opens the jump list of every group key (an empty group is shown, and cannot
 // be chosen). In multi-selection the grouped rows carry check boxes and a click selects; otherwise a
 // click opens the row. The keyboard: arrows move, Enter opens (or selects), Space selects, Ctrl+D
-// toggles the star.
+// toggles the star where rows carry one. A model may give its rows a line under the name ("subtitle")
+// and a store button ("notInstalled").
 Item {
     id: control
 
     property GroupedListModel groupsModel: null
     property GroupedListModel filteredModel: null
     property bool showFiltered: false
+    // Whether the rows carry the favourite star (and its swipe).
+    property bool starShown: true
     readonly property alias selection: selection
     readonly property alias behavior: behavior
     readonly property alias listView: listView
@@ -22,6 +25,8 @@ Item {
     // A row at rest was clicked where clicks open (no multi-selection, or the filtered list).
     signal appClicked(var record)
     signal favoriteToggled(var record)
+    // The store button of a row was clicked.
+    signal storeRequested(var record)
 
     ListViewSelection {
         id: selection
@@ -53,7 +58,7 @@ Item {
                    && selection.selectionMode !== ListViewSelection.None) {
             selection.toggle(view.currentIndex);
             event.accepted = true;
-        } else if (event.key === Qt.Key_D && (event.modifiers & Qt.ControlModifier)) {
+        } else if (control.starShown && event.key === Qt.Key_D && (event.modifiers & Qt.ControlModifier)) {
             control.favoriteToggled(item.record);
             event.accepted = true;
         }
@@ -62,12 +67,17 @@ Item {
     component Row: AppListRow {
         required property int index
         required property var record
+        required property var model
         required displayName
         required logoSource
         required isFavorite
         width: ListView.view.width
         isCurrent: ListView.isCurrentItem
+        subtitle: model.subtitle !== undefined ? model.subtitle : ""
+        starVisible: control.starShown
+        storeVisible: model.notInstalled === true
         onFavoriteToggled: control.favoriteToggled(record)
+        onStoreClicked: control.storeRequested(record)
     }
 
     Item {

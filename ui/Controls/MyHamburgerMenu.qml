@@ -36,6 +36,12 @@ Item {
                 icon: "home"
             },
             HamburgerButtonInfo {
+                objectName: "FavoritesPageButton"
+                pageType: "FavoritesPage"
+                label: Texts.get("FavoritesPage_Title", "Favourites")
+                icon: "star"
+            },
+            HamburgerButtonInfo {
                 objectName: "ConvertFromZelvrantPageButton"
                 pageType: "ConvertFromZelvrantPage"
                 label: Texts.get("ConvertFromZelvrant", "Convert Zelvrant backups")

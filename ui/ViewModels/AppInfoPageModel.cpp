@@ -18,11 +18,6 @@ QPointer<AppInfoPageModel>& lastInstance()
     return instance;
 }
 
-// A command that starts the operation and returns at once.
-template <typename Operation> std::function<void()> starting(Operation operation)
-{
-    return [operation = std::move(operation)] { kit::startCommand(operation()); };
-}
 } // namespace
 
 AppInfoPageModel::AppInfoPageModel(QObject* parent) : ViewModelBase(parent), m_backups(new BackupListModel(this))
@@ -216,7 +211,7 @@ kit::DelegateCommand* AppInfoPageModel::RefreshInfoCommand()
 {
     if (!m_refreshInfoCommand)
         m_refreshInfoCommand = new kit::DelegateCommand(
-            starting([this] { return RefreshInfo(); }), [this] { return m_canRefreshInfo; }, this);
+            kit::starting([this] { return RefreshInfo(); }), [this] { return m_canRefreshInfo; }, this);
     return m_refreshInfoCommand;
 }
 
@@ -224,7 +219,7 @@ kit::DelegateCommand* AppInfoPageModel::RefreshBackupsCommand()
 {
     if (!m_refreshBackupsCommand)
         m_refreshBackupsCommand = new kit::DelegateCommand(
-            starting([this] { return RefreshBackups(); }), [this] { return m_canRefreshBackups; }, this);
+            kit::starting([this] { return RefreshBackups(); }), [this] { return m_canRefreshBackups; }, this);
     return m_refreshBackupsCommand;
 }
 
@@ -232,7 +227,7 @@ kit::DelegateCommand* AppInfoPageModel::RefreshSizeCommand()
 {
     if (!m_refreshSizeCommand)
         m_refreshSizeCommand = new kit::DelegateCommand(
-            starting([this] { return RefreshSize(); }), [this] { return m_canRefreshDataSize; }, this);
+            kit::starting([this] { return RefreshSize(); }), [this] { return m_canRefreshDataSize; }, this);
     return m_refreshSizeCommand;
 }
 
@@ -326,7 +321,7 @@ kit::DelegateCommand* AppInfoPageModel::Backup_SelectedOpenZipFileCommand()
 kit::DelegateCommand* AppInfoPageModel::OpenFolder_DataCommand()
 {
     if (!m_openFolderDataCommand)
-        m_openFolderDataCommand = new kit::DelegateCommand(starting([this] { return OpenFolder_Data(); }), this);
+        m_openFolderDataCommand = new kit::DelegateCommand(kit::starting([this] { return OpenFolder_Data(); }), this);
     return m_openFolderDataCommand;
 }
 
@@ -334,7 +329,7 @@ kit::DelegateCommand* AppInfoPageModel::OpenFolder_BackupFolderCommand()
 {
     if (!m_openFolderBackupFolderCommand)
         m_openFolderBackupFolderCommand =
-            new kit::DelegateCommand(starting([this] { return OpenFolder_BackupFolder(); }), this);
+            new kit::DelegateCommand(kit::starting([this] { return OpenFolder_BackupFolder(); }), this);
     return m_openFolderBackupFolderCommand;
 }
 
@@ -342,14 +337,14 @@ kit::DelegateCommand* AppInfoPageModel::ArchiveInsallationFolderCommand()
 {
     if (!m_archiveInsallationFolderCommand)
         m_archiveInsallationFolderCommand =
-            new kit::DelegateCommand(starting([this] { return ArchiveInsallationFolder(m_appInfo); }), this);
+            new kit::DelegateCommand(kit::starting([this] { return ArchiveInsallationFolder(m_appInfo); }), this);
     return m_archiveInsallationFolderCommand;
 }
 
 kit::DelegateCommand* AppInfoPageModel::LaunchAppCommand()
 {
     if (!m_launchAppCommand)
-        m_launchAppCommand = new kit::DelegateCommand(starting([this] { return LaunchApp(); }), this);
+        m_launchAppCommand = new kit::DelegateCommand(kit::starting([this] { return LaunchApp(); }), this);
     return m_launchAppCommand;
 }
 

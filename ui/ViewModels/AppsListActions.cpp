@@ -1,5 +1,6 @@
 // The application list's operations on the selection and the conversion of a Zelvrant backup set.
 #include "AppsListPageModel.h"
+#include "CollectionBackupRun.h"
 #include "ConversionOutcome.h"
 
 #include "ui/SettingsService.h"
@@ -41,6 +42,39 @@ QCoro::Task<> AppsListPageModel::ChangeFavorites(std::vector<Record> records, bo
                       on);
     });
     co_await AppInfoCached::ChangeIsFavoriteInDBAsync(std::move(records), isFavorite, true);
+}
+
+QCoro::Task<> AppsListPageModel::BackupApps(std::vector<Record> apps)
+{
+    if (apps.empty())
+        co_return;
+    // A reload or refresh would change the list under the run.
+    if (m_isRefreshingCache || m_isLoadingItems)
+        cancelRuns();
+    co_await CollectionBackupRun::BackupApps(std::move(apps));
+}
+
+void AppsListPageModel::backupSelected(ListViewSelection* selection)
+{
+    if (m_isPreparingBackup || !selection)
+        return;
+    std::vector<Record> records;
+    for (const int row : selection->selectedRows()) {
+        if (Record app = appAt(row))
+            records.push_back(std::move(app));
+    }
+    const QPointer<AppsListPageModel> self(this);
+    // The button comes back once the name dialog is shown, or the preparation failed.
+    kit::ScopedFlag preparing([self](bool on) {
+        if (self)
+            self->setIsPreparingBackup(on);
+    });
+    // The guard lives in the task's frame.
+    kit::startCommand([](std::vector<Record> apps, [[maybe_unused]] kit::ScopedFlag flag,
+                         QPointer<AppsListPageModel> model) -> QCoro::Task<> {
+        if (model)
+            co_await model->BackupApps(std::move(apps));
+    }(std::move(records), std::move(preparing), self));
 }
 
 QCoro::Task<> AppsListPageModel::ConvertFromZelvrant()

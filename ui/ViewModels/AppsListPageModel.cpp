@@ -41,11 +41,6 @@ QVariant appData(const AppsListPageModel::Record& record, int role)
     }
 }
 
-// A command that starts the operation and returns at once.
-template <typename Operation> std::function<void()> starting(Operation operation)
-{
-    return [operation = std::move(operation)] { kit::startCommand(operation()); };
-}
 } // namespace
 
 AppsListPageModel::AppsListPageModel(QObject* parent) : GroupedListViewModel(parent)
@@ -64,14 +59,14 @@ AppsListPageModel::~AppsListPageModel()
 kit::DelegateCommand* AppsListPageModel::ReloadItemsCommand()
 {
     if (!m_reloadItemsCommand)
-        m_reloadItemsCommand = new kit::DelegateCommand(starting([this] { return ReloadItems(true); }), this);
+        m_reloadItemsCommand = new kit::DelegateCommand(kit::starting([this] { return ReloadItems(true); }), this);
     return m_reloadItemsCommand;
 }
 
 kit::DelegateCommand* AppsListPageModel::RefreshCacheCommand()
 {
     if (!m_refreshCacheCommand)
-        m_refreshCacheCommand = new kit::DelegateCommand(starting([this] { return RefreshCache(); }), this);
+        m_refreshCacheCommand = new kit::DelegateCommand(kit::starting([this] { return RefreshCache(); }), this);
     return m_refreshCacheCommand;
 }
 
@@ -86,7 +81,7 @@ kit::DelegateCommand* AppsListPageModel::ConvertFromZelvrantCommand()
 {
     if (!m_convertFromZelvrantCommand)
         m_convertFromZelvrantCommand =
-            new kit::DelegateCommand(starting([this] { return ConvertFromZelvrant(); }), this);
+            new kit::DelegateCommand(kit::starting([this] { return ConvertFromZelvrant(); }), this);
     return m_convertFromZelvrantCommand;
 }
 

@@ -3,6 +3,8 @@
 #include "GroupedItemsModel.h"
 #include "GroupedListViewModel.h"
 
+#include "ui/Behaviors/ListViewSelection.h"
+
 #include "ui/kit/DelegateCommand.h"
 
 #include "engine/AppInfoCached.h"
@@ -22,7 +24,8 @@ namespace Karvello::Ui {
 // The view model of the application list: the records of the cache database grouped by the first
 // character of their display names, reloaded from the database or refreshed against the installed
 // packages each time the page is shown, the filter, the favourite flags of one row or of the
-// selection, the way to an application's page and the conversion of a Zelvrant backup set.
+// selection, the backup of the selection into a collection, the way to an application's page and the
+// conversion of a Zelvrant backup set.
 // A run of a reload or a refresh changes the shared flags only while it is the current run.
 // Interface thread only, but for the static flags.
 class AppsListPageModel : public Karvello::Ui::GroupedListViewModel {
@@ -33,6 +36,8 @@ class AppsListPageModel : public Karvello::Ui::GroupedListViewModel {
     Q_PROPERTY(bool isSelectAllProperty MEMBER IsSelectAllProperty NOTIFY IsSelectAllPropertyChanged)
     // The favourite buttons of the selection are at work.
     Q_PROPERTY(bool isChangingFavorites READ IsChangingFavorites NOTIFY IsChangingFavoritesChanged)
+    // A backup of the selection is being prepared, up to its name dialog.
+    Q_PROPERTY(bool isPreparingBackup READ IsPreparingBackup NOTIFY IsPreparingBackupChanged)
     Q_PROPERTY(kit::DelegateCommand* reloadItemsCommand READ ReloadItemsCommand CONSTANT)
     Q_PROPERTY(kit::DelegateCommand* refreshCacheCommand READ RefreshCacheCommand CONSTANT)
     Q_PROPERTY(kit::DelegateCommand* cancelRefreshCacheCommand READ CancelRefreshCacheCommand CONSTANT)
@@ -72,6 +77,7 @@ public:
     bool IsLoadingItems() const { return m_isLoadingItems; }
     bool IsRefreshingCache() const { return m_isRefreshingCache; }
     bool IsChangingFavorites() const { return m_isChangingFavorites; }
+    bool IsPreparingBackup() const { return m_isPreparingBackup; }
     bool IsSelectAllProperty = false;
     Record SelectedAppInfoCached;
 
@@ -94,6 +100,9 @@ public:
     // Sets the favourite flag of the records in both databases behind the busy overlay, then on the
     // records themselves.
     QCoro::Task<> ChangeFavorites(std::vector<Record> records, bool isFavorite);
+    // Backs the records up into a backup collection; a running reload or refresh is cancelled first.
+    // Ends once the name dialog is shown.
+    QCoro::Task<> BackupApps(std::vector<Record> apps);
 
     // The record of a row of the grouped list, of the filtered list; null for none.
     Record appAt(int row) const;
@@ -103,12 +112,15 @@ public:
     // favourites or stop being ones.
     Q_INVOKABLE void openApp(const QVariant& record);
     Q_INVOKABLE void changeFavoritesOfRows(const QList<int>& rows, bool isFavorite);
+    // The selected rows of the grouped list into a backup collection.
+    Q_INVOKABLE void backupSelected(Karvello::Ui::ListViewSelection* selection);
 
 signals:
     void IsLoadingItemsChanged();
     void IsRefreshingCacheChanged();
     void IsSelectAllPropertyChanged();
     void IsChangingFavoritesChanged();
+    void IsPreparingBackupChanged();
 
 protected:
     void filterInto(const QString& text) override;
@@ -126,6 +138,10 @@ private:
     {
         update(m_isChangingFavorites, value, &AppsListPageModel::IsChangingFavoritesChanged);
     }
+    void setIsPreparingBackup(bool value)
+    {
+        update(m_isPreparingBackup, value, &AppsListPageModel::IsPreparingBackupChanged);
+    }
     void setApps(std::shared_ptr<Groups> groups);
     void cancelRuns();
     static void cancel(const Source& source);
@@ -141,6 +157,7 @@ private:
     bool m_isLoadingItems = false;
     bool m_isRefreshingCache = false;
     bool m_isChangingFavorites = false;
+    bool m_isPreparingBackup = false;
     Source RefreshCache_CancellationSource;
     Source ReloadItems_CancellationSource;
 

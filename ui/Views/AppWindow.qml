@@ -94,6 +94,14 @@ ApplicationWindow {
         onRejected: FolderPicker.cancelled()
     }
 
+    FileDialog {
+        id: openDialog
+        objectName: "OpenFileDialog"
+        fileMode: FileDialog.OpenFile
+        onAccepted: FolderPicker.picked(selectedFile)
+        onRejected: FolderPicker.cancelled()
+    }
+
     Connections {
         target: FolderPicker
         function onPickRequested(startFolder) {
@@ -105,6 +113,12 @@ ApplicationWindow {
             saveDialog.nameFilters = nameFilters;
             saveDialog.selectedFile = proposedFile;
             saveDialog.open();
+        }
+        function onOpenRequested(startFolder, nameFilters) {
+            openDialog.nameFilters = nameFilters;
+            if (startFolder.toString() !== "")
+                openDialog.currentFolder = startFolder;
+            openDialog.open();
         }
     }
 

@@ -26,6 +26,10 @@ PageEx {
     function bFavorite_Click(isFavorite) {
         vm.changeFavoritesOfRows(list.selection.selectedRows(), isFavorite);
     }
+    // The selected rows into a backup collection; the button is off while the run is prepared.
+    function bBackupSelected_Click() {
+        vm.backupSelected(list.selection);
+    }
     function autoSuggestBox_TextChanged_1() {
         vm.FilterApps(autoSuggestBox.text);
     }
@@ -73,6 +77,15 @@ PageEx {
                 text: Texts.get("AppsListPage_UnFavorite", "Unfavourite")
                 icon.name: "star_border"
                 onTriggered: appsListPage.bFavorite_Click(false)
+            },
+            AppBarButton {
+                id: bBackupSelected
+                objectName: "bBackupSelected"
+                visible: list.behavior.multiSelectControlsVisible
+                enabled: list.selection.selectedCount > 0 && !vm.isPreparingBackup
+                text: Texts.get("BackupSelected", "Back up")
+                icon.name: "backup"
+                onTriggered: appsListPage.bBackupSelected_Click()
             },
             AppBarButton {
                 id: bSelect

@@ -14,6 +14,12 @@ namespace kit {
 // the command holds, which an escaping error unwinds like any other exit.
 void startCommand(QCoro::Task<> task);
 
+// The action of a command that starts the operation and returns at once.
+template <typename Operation> std::function<void()> starting(Operation operation)
+{
+    return [operation = std::move(operation)] { startCommand(operation()); };
+}
+
 // What shows an escaped error. The application installs its own; tests may install one of theirs.
 using ErrorPresenter = std::function<void(std::exception_ptr)>;
 void setErrorPresenter(ErrorPresenter presenter);

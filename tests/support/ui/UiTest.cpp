@@ -1,5 +1,7 @@
 #include "UiTest.h"
 
+#include <vector>
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMutex>
@@ -83,6 +85,36 @@ void click(QQuickItem* item)
 void click(QQuickWindow* window, const QString& objectName)
 {
     click(waitForItem(window, objectName));
+}
+
+void clickCommand(QQuickWindow* window, const QString& objectName)
+{
+    QQuickItem* bar = waitForItem(window, QStringLiteral("commandBar"));
+    ASSERT_TRUE(bar);
+    if (QQuickItem* button = findItem(bar, objectName)) {
+        click(button);
+        return;
+    }
+    click(findItem(bar, QStringLiteral("MoreButton")));
+    // The entry of the menu that is open: the bar makes its entries anew as the commands shown change,
+    // and one of an earlier set may linger.
+    QQuickItem* entry = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        std::vector<QQuickItem*> pending{window->contentItem()};
+        while (!pending.empty() && !entry) {
+            QQuickItem* item = pending.back();
+            pending.pop_back();
+            QObject* menu =
+                item->objectName() == objectName ? qvariant_cast<QObject*>(item->property("menu")) : nullptr;
+            if (menu && menu->property("opened").toBool() && item->isVisible() && item->isEnabled())
+                entry = item;
+            for (QQuickItem* child : item->childItems())
+                pending.push_back(child);
+        }
+        return entry != nullptr;
+    })) << "no entry "
+        << objectName.toStdString() << " in the open menu";
+    click(entry);
 }
 
 void typeText(QQuickWindow* window, const QString& text)

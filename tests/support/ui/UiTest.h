@@ -28,6 +28,9 @@ QQuickItem* waitForItem(QQuickWindow* window, const QString& objectName);
 void click(QQuickItem* item);
 // Waits for the item, then clicks it.
 void click(QQuickWindow* window, const QString& objectName);
+// Clicks the command of that objectName in the shown page's command bar: its button, or its entry in
+// the bar's "more" menu when the width left it there.
+void clickCommand(QQuickWindow* window, const QString& objectName);
 // Key presses, as typed on the keyboard.
 void typeText(QQuickWindow* window, const QString& text);
 void pressKey(QQuickWindow* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);

@@ -134,14 +134,7 @@ void AppInfoTest::clickInRow(const QString& backupName, const QString& button)
 
 void AppInfoTest::clickCommand(const QString& objectName)
 {
-    QQuickItem* bar = findItem(window, QStringLiteral("commandBar"));
-    ASSERT_TRUE(bar);
-    if (QQuickItem* button = findItem(bar, objectName)) {
-        click(button);
-        return;
-    }
-    click(findItem(bar, QStringLiteral("MoreButton")));
-    click(window, objectName);
+    ui::clickCommand(window, objectName);
 }
 
 QString AppInfoTest::answerDialog(int button, bool tickBox)

@@ -74,7 +74,7 @@ TEST_F(AppsListTest, TheSelectionBecomesFavouritesAndStopsBeingOnes)
     install("Orvane.Eclair", "Eclair");
     install("Orvane.Tea", "Tea");
     openList();
-    click(window, "bSelect");
+    clickCommand(window, "bSelect");
     click(row("Zebra"));
     click(row("Tea"));
     click(window, "bFavorite");

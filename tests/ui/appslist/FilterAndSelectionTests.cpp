@@ -58,8 +58,10 @@ TEST_F(FilterTest, BackClearsTheFilterFirstAndThenLeaves)
 TEST_F(FilterTest, SelectAllDoesWhatItsLabelSaysAcrossModeChanges)
 {
     openList();
+    // Wide enough for every command of multi-selection to have its button.
+    window->resize(1000, 700);
     EXPECT_EQ(findItem(window, "bSelectAll"), nullptr);
-    click(window, "bSelect");
+    clickCommand(window, "bSelect");
     ASSERT_NE(findItem(window, "bSelectAll"), nullptr);
     EXPECT_TRUE(findItem(row("Tea"), "rowCheckBox"));
 
@@ -77,11 +79,12 @@ TEST_F(FilterTest, SelectAllDoesWhatItsLabelSaysAcrossModeChanges)
 
     // All selected, out of multi-selection and back in: the button selects again.
     click(window, "bSelectAll");
-    click(window, "bSelect");
-    EXPECT_EQ(findItem(window, "bSelectAll"), nullptr);
+    clickCommand(window, "bSelect");
+    // The menu's entry acts once the menu has closed.
+    EXPECT_TRUE(waitFor([&] { return findItem(window, "bSelectAll") == nullptr; }));
     EXPECT_EQ(findItem(row("Tea"), "rowCheckBox"), nullptr);
     EXPECT_EQ(selectedCount(), 0);
-    click(window, "bSelect");
+    clickCommand(window, "bSelect");
     EXPECT_EQ(labelOf("bSelectAll"), "Select all");
     click(window, "bSelectAll");
     EXPECT_EQ(selectedCount(), 4);
@@ -98,7 +101,7 @@ TEST_F(FilterTest, SelectAllDoesWhatItsLabelSaysAcrossModeChanges)
 TEST_F(FilterTest, BackLeavesMultiSelectionAndThenThePage)
 {
     openList();
-    click(window, "bSelect");
+    clickCommand(window, "bSelect");
     click(row("Zebra"));
     pressKey(window, Qt::Key_Escape);
     EXPECT_EQ(kit::NavigationService::instance()->CurrentPageType(), "AppsListPage");

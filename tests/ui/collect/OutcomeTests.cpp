@@ -1,0 +1,70 @@
+// The toast that ends a backup into a collection, for the results that a run through the page cannot
+// bring about on its own.
+#include "ui/ViewModels/CollectionBackupOutcome.h"
+
+#include "library/culture/CultureHelper.h"
+#include "platform/Error.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Karvello::AppsBackupCollection;
+namespace Outcome = Karvello::Ui::CollectionBackupOutcome;
+
+QString L(const char* key)
+{
+    return OrvHelper::CultureHelper::getLocalizedString(QString::fromLatin1(key));
+}
+
+AppsBackupCollection::CollectionResult result(bool placed, double saved, double count)
+{
+    AppsBackupCollection::CollectionResult res;
+    res.Success = true;
+    res.Count = count;
+    res.SuccessedProgress = saved;
+    if (placed)
+        res.Result = std::make_shared<AppsBackupCollection>();
+    return res;
+}
+
+TEST(CollectionBackupOutcome, OnlyAPlacedCollectionOfEveryApplicationIsASuccess)
+{
+    // Every archive written, then the description failed: the engine made no collection.
+    AppsBackupCollection::CollectionResult unsaved = result(false, 2, 2);
+    unsaved.setException(std::make_exception_ptr(platform::Error(platform::ErrorKind::AccessDenied, "denied")));
+    const std::exception_ptr before =
+        std::make_exception_ptr(platform::Error(platform::ErrorKind::AccessDenied, "No room", "/backups"));
+    struct Case {
+        const char* what;
+        int count;
+        std::optional<AppsBackupCollection::CollectionResult> result;
+        std::exception_ptr error;
+        bool ok;
+        QString text;
+    };
+    const Case cases[] = {
+        {"all saved",
+         2,
+         result(true, 2, 2),
+         {},
+         true,
+         L("OperationFinished") + "\r\n2 of 2 apps data have been backed up with no exceptions"},
+        {"description not written",
+         2,
+         unsaved,
+         {},
+         false,
+         L("OperationFinished") +
+             "\r\n0 of 2 apps data have been backed up. See 'Backup Report - ****.txt' for more info"},
+        {"no application had a record", 0, std::nullopt, {}, false, L("NothingHasBeenBackedUp")},
+        {"error before the loop", 2, std::nullopt, before, false, L("NothingHasBeenBackedUp") + "\r\nNo room"},
+    };
+    for (const Case& c : cases) {
+        const Outcome::Toast toast = Outcome::Of(false, c.count, c.result, c.error);
+        EXPECT_EQ(toast.ok, c.ok) << c.what;
+        EXPECT_TRUE(toast.text.startsWith(c.text)) << c.what << ": " << toast.text.toStdString();
+    }
+}
+
+} // namespace

@@ -1,0 +1,186 @@
+#include "FavoritesFixture.h"
+
+#include "ui/kit/ModalHost.h"
+#include "ui/kit/NavigationService.h"
+
+#include "engine/favorites/Favorite.h"
+
+#include <QFile>
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+
+#include <unistd.h>
+
+namespace testing_support::ui {
+
+QCoro::Task<std::optional<QString>> FilePickers::pickSingleFolder(platform::FolderPickerSettings)
+{
+    co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<QString>> FilePickers::pickSaveFile(platform::FileSavePickerSettings settings)
+{
+    ++saveCalls;
+    suggestedFileName = settings.suggestedFileName;
+    // A copy: the task's return would move from the member.
+    co_return std::optional<QString>(saveAnswer);
+}
+
+QCoro::Task<std::optional<QString>> FilePickers::pickSingleFile(platform::FileOpenPickerSettings settings)
+{
+    ++openCalls;
+    fileTypeFilter = settings.fileTypeFilter;
+    co_return std::optional<QString>(openAnswer);
+}
+
+ReadOnlyFolder::ReadOnlyFolder(std::filesystem::path folder) : m_folder(std::move(folder))
+{
+    using std::filesystem::perms;
+    std::filesystem::permissions(m_folder, perms::owner_read | perms::owner_exec | perms::group_read |
+                                               perms::group_exec | perms::others_read | perms::others_exec);
+    // Root writes past the mode bits; not past the immutable flag.
+    if (geteuid() == 0)
+        m_immutable =
+            runProgram(QStringLiteral("chattr"), {QStringLiteral("+i"), QString::fromStdString(m_folder)}) == 0;
+}
+
+ReadOnlyFolder::~ReadOnlyFolder()
+{
+    if (m_immutable)
+        runProgram(QStringLiteral("chattr"), {QStringLiteral("-i"), QString::fromStdString(m_folder)});
+    std::filesystem::permissions(m_folder, std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
+}
+
+bool ReadOnlyFolder::holds() const
+{
+    QFile file(QString::fromStdString(m_folder / "probe.txt"));
+    if (!file.open(QIODevice::WriteOnly))
+        return true;
+    file.remove();
+    return false;
+}
+
+void FavoritesTest::SetUp()
+{
+    AppInfoTest::SetUp();
+    platform::Pickers::setCurrent(&filePickers);
+    storeFavorite(notesFamily, QStringLiteral("Notes Pro"), QByteArrayLiteral("\x89PNG not really"));
+    storeFavorite(weatherName, QStringLiteral("Tarnwick Weather"));
+    storeFavorite(QStringLiteral("Orvane.Gone_19dac5m78p6ew"), QStringLiteral("Gone"));
+    storeFavorite(QStringLiteral("Orvane.Seas_19dac5m78p6ew"), QStringLiteral("7 Seas"));
+}
+
+void FavoritesTest::openFavorites()
+{
+    if (!findItem(window, QStringLiteral("FavoritesPageButton")))
+        click(window, QStringLiteral("HamburgerButton"));
+    click(window, QStringLiteral("FavoritesPageButton"));
+    ASSERT_TRUE(showsPage(QStringLiteral("FavoritesPage")));
+    ASSERT_TRUE(waitFor([&] { return idle(); }));
+}
+
+QQuickItem* FavoritesTest::page() const
+{
+    return findItem(window, QStringLiteral("FavoritesPage"));
+}
+
+FavoritesPageViewModel* FavoritesTest::favorites() const
+{
+    QQuickItem* item = page();
+    return item ? qvariant_cast<FavoritesPageViewModel*>(item->property("viewModel")) : nullptr;
+}
+
+bool FavoritesTest::idle() const
+{
+    FavoritesPageViewModel* vm = favorites();
+    // The busy overlay is shown and hidden through the dispatcher: its layer is looked for too.
+    return vm && vm->hasList() && !vm->IsRefreshing() && !vm->IsImporting() && !vm->IsExporting() &&
+           !vm->IsChangingFavorites() && !kit::ModalHost::instance()->IsModal() && !findItem(window, "spM");
+}
+
+QStringList FavoritesTest::shownRows() const
+{
+    QStringList rows;
+    Karvello::Ui::GroupedListModel* model = favorites()->groupsModel();
+    QString key;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row);
+        const QString rowKey = index.data(Karvello::Ui::GroupedListModel::GroupKeyRole).toString();
+        if (row == 0 || rowKey != key)
+            rows << "[" + rowKey + "]";
+        key = rowKey;
+        rows << index.data(FavoritesPageViewModel::DisplayNameRole).toString() +
+                    (index.data(FavoritesPageViewModel::NotInstalledRole).toBool() ? " (not installed)" : "");
+    }
+    return rows;
+}
+
+QQuickItem* FavoritesTest::row(const QString& displayName, const QString& list) const
+{
+    QQuickItem* view = findItem(page(), list);
+    if (!view)
+        return nullptr;
+    // Delegates hang below the view's content item, not below the view as QObjects.
+    const QList<QQuickItem*> top = view->childItems();
+    std::vector<QQuickItem*> pending(top.begin(), top.end());
+    while (!pending.empty()) {
+        QQuickItem* item = pending.back();
+        pending.pop_back();
+        if (item->objectName() == QLatin1String("appRow") && item->isVisible() &&
+            item->property("displayName").toString() == displayName)
+            return item;
+        for (QQuickItem* child : item->childItems())
+            pending.push_back(child);
+    }
+    return nullptr;
+}
+
+QString FavoritesTest::textOf(const QString& objectName) const
+{
+    QQuickItem* item = findItem(page(), objectName);
+    return item ? item->property("text").toString() : QStringLiteral("<none>");
+}
+
+void FavoritesTest::uninstallNotes()
+{
+    std::filesystem::remove_all(phone.dir().path() / onPhone(notesLocation));
+}
+
+void FavoritesTest::clickCommand(const QString& objectName)
+{
+    ui::clickCommand(window, objectName);
+}
+
+QStringList FavoritesTest::stored() const
+{
+    SQLite::Database db(favoritesDb().string(), SQLite::OPEN_READONLY);
+    SQLite::Statement query(db, "select FamilyName, DisplayName from Favorite order by FamilyName");
+    QStringList rows;
+    while (query.executeStep())
+        rows << QString::fromStdString(query.getColumn(0).getString()) + "=" +
+                    QString::fromStdString(query.getColumn(1).getString());
+    return rows;
+}
+
+void FavoritesTest::unfavorite(const QStringList& familyNames)
+{
+    std::vector<Karvello::FavoritePtr> favorites;
+    for (const QString& familyName : familyNames) {
+        favorites.push_back(std::make_shared<Karvello::Favorite>());
+        favorites.back()->setFamilyName(familyName);
+    }
+    Karvello::Favorite::ChangeFavoriteInDB(favorites, false);
+}
+
+void FavoritesTest::storeFavorite(const QString& familyName, const QString& displayName, const QByteArray& logo)
+{
+    auto favorite = std::make_shared<Karvello::Favorite>();
+    favorite->setFamilyName(familyName);
+    favorite->setDisplayName(displayName);
+    favorite->setLogo(logo);
+    const std::vector<Karvello::FavoritePtr> favorites{favorite};
+    Karvello::Favorite::ChangeFavoriteInDB(favorites, true);
+}
+
+} // namespace testing_support::ui

@@ -1,0 +1,128 @@
+// The list of favourites: the mark of those not installed, the view of those alone, the filter over
+// it, and what Back does to each.
+#include "FavoritesFixture.h"
+
+#include "ui/kit/NavigationService.h"
+
+#include "engine/favorites/Favorite.h"
+
+namespace testing_support::ui {
+
+namespace {
+QObject* selectionOf(QQuickItem* page)
+{
+    QQuickItem* list = findItem(page, QStringLiteral("favoritesList"));
+    return list ? qvariant_cast<QObject*>(list->property("selection")) : nullptr;
+}
+
+// The names the filtered list holds, in order.
+QStringList filteredNames(FavoritesPageViewModel* vm)
+{
+    QStringList names;
+    Karvello::Ui::GroupedListModel* model = vm->filteredModel();
+    for (int row = 0; row < model->rowCount(); ++row)
+        names << model->index(row).data(FavoritesPageViewModel::DisplayNameRole).toString();
+    return names;
+}
+
+} // namespace
+
+TEST_F(FavoritesTest, ListsEveryFavouriteMarksThoseNotInstalledAndShowsThoseAlone)
+{
+    openFavorites();
+    EXPECT_EQ(shownRows(), QStringList({"[#]", "7 Seas (not installed)", "[G]", "Gone (not installed)", "[N]",
+                                        "Notes Pro", "[T]", "Tarnwick Weather"}));
+    EXPECT_EQ(textOf("tbCount"), "4 favourites");
+    // The mark and the way to the store only where the application is missing; no star on any row.
+    QQuickItem* gone = row("Gone");
+    ASSERT_TRUE(gone);
+    EXPECT_EQ(gone->property("subtitle").toString(), "Not installed");
+    EXPECT_TRUE(findItem(gone, "rowStore"));
+    EXPECT_FALSE(findItem(gone, "rowStar"));
+    ASSERT_TRUE(row("Notes Pro"));
+    EXPECT_EQ(row("Notes Pro")->property("subtitle").toString(), "");
+    EXPECT_FALSE(findItem(row("Notes Pro"), "rowStore"));
+
+    clickCommand("bNotInstalledOnly");
+    ASSERT_TRUE(waitFor([&] { return idle() && favorites()->ShowNotInstalledOnly(); }));
+    EXPECT_EQ(shownRows(), QStringList({"[#]", "7 Seas (not installed)", "[G]", "Gone (not installed)"}));
+    EXPECT_EQ(favorites()->AppsCount(), 2);
+    EXPECT_EQ(textOf("tbCount"), "2 favourites not installed");
+
+    // Counts and the empty note follow the list shown, not the database.
+    unfavorite({"Orvane.Gone_19dac5m78p6ew", "Orvane.Seas_19dac5m78p6ew"});
+    clickCommand("bRefresh");
+    ASSERT_TRUE(waitFor([&] { return idle() && favorites()->AppsCount() == 0; }));
+    EXPECT_TRUE(favorites()->ShowNoFavorites());
+    EXPECT_EQ(textOf("tbNoFavorites"), "Every favourite app is installed.");
+
+    clickCommand("bNotInstalledOnly");
+    ASSERT_TRUE(waitFor([&] { return idle() && !favorites()->ShowNotInstalledOnly(); }));
+    EXPECT_EQ(shownRows(), QStringList({"[N]", "Notes Pro", "[T]", "Tarnwick Weather"}));
+    EXPECT_FALSE(favorites()->ShowNoFavorites());
+    EXPECT_EQ(textOf("tbNoFavorites"), "<none>");
+}
+
+TEST_F(FavoritesTest, TheFilterFollowsTheViewAndBackUndoesOneThingAtATime)
+{
+    openFavorites();
+    clickCommand("bSelect");
+    click(row("Gone"));
+    EXPECT_EQ(selectionOf(page())->property("selectedCount").toInt(), 1);
+    EXPECT_EQ(kit::NavigationService::instance()->CurrentPageType(), "FavoritesPage");
+
+    // Typing leaves multi-selection.
+    click(window, "autoSuggestBox");
+    typeText(window, "o");
+    EXPECT_FALSE(findItem(window, "bSelectAll"));
+    EXPECT_FALSE(selectionOf(page())->property("isMultiSelectCheckBoxEnabled").toBool());
+    ASSERT_TRUE(favorites()->IsAppsFiltered());
+    EXPECT_EQ(favorites()->AppsFilterCount(), 2);
+    EXPECT_EQ(filteredNames(favorites()), QStringList({"Gone", "Notes Pro"}));
+    EXPECT_TRUE(row("Notes Pro", "lvFilteredApps"));
+
+    // The view of those not installed filters its own list again.
+    clickCommand("bNotInstalledOnly");
+    ASSERT_TRUE(waitFor([&] { return idle() && favorites()->ShowNotInstalledOnly(); }));
+    EXPECT_EQ(favorites()->AppsFilterCount(), 1);
+    EXPECT_EQ(filteredNames(favorites()), QStringList({"Gone"}));
+    click(window, "autoSuggestBox");
+    pressKey(window, Qt::Key_End);
+    typeText(window, "x");
+    EXPECT_TRUE(favorites()->ShowNoResultsFor());
+    EXPECT_EQ(textOf("tbNoresults"), QString::fromUtf8("No favourites match “ox”."));
+
+    pressKey(window, Qt::Key_Escape);
+    EXPECT_EQ(kit::NavigationService::instance()->CurrentPageType(), "FavoritesPage");
+    EXPECT_FALSE(favorites()->IsAppsFiltered());
+    EXPECT_EQ(textOf("autoSuggestBox"), "");
+    clickCommand("bSelect");
+    EXPECT_TRUE(findItem(window, "bSelectAll"));
+    pressKey(window, Qt::Key_Escape);
+    EXPECT_EQ(kit::NavigationService::instance()->CurrentPageType(), "FavoritesPage");
+    EXPECT_FALSE(findItem(window, "bSelectAll"));
+    pressKey(window, Qt::Key_Escape);
+    EXPECT_TRUE(showsPage("MainPage"));
+}
+
+TEST_F(FavoritesTest, UnfavouredSelectionStaysShownUntilTheNextRefresh)
+{
+    openFavorites();
+    clickCommand("bSelect");
+    click(row("Gone"));
+    click(row("Notes Pro"));
+    clickCommand("bUnFavorite");
+    ASSERT_TRUE(waitFor([&] { return idle() && stored().size() == 2; }));
+    EXPECT_EQ(stored(), QStringList({"6f1c2b3a-9d4e-4f70-8a1b-2c3d4e5f6071=Tarnwick Weather",
+                                     "Orvane.Seas_19dac5m78p6ew=7 Seas"}));
+    EXPECT_TRUE(row("Gone"));
+    EXPECT_EQ(favorites()->AppsCount(), 4);
+
+    pressKey(window, Qt::Key_Escape);
+    ASSERT_TRUE(waitFor([&] { return !findItem(window, "bSelectAll"); }));
+    clickCommand("bRefresh");
+    ASSERT_TRUE(waitFor([&] { return idle() && favorites()->AppsCount() == 2; }));
+    EXPECT_EQ(shownRows(), QStringList({"[#]", "7 Seas (not installed)", "[T]", "Tarnwick Weather"}));
+}
+
+} // namespace testing_support::ui
