@@ -103,9 +103,11 @@ PageEx {
                 icon.name: vm.showNotInstalledOnly ? "list" : "filter_list"
                 onTriggered: vm.changeShowNotInstalledOnlyCommand.Execute(!vm.showNotInstalledOnly)
             },
+            // Selection and refresh belong to the grouped list: hidden while the filtered one shows.
             AppBarButton {
                 id: bSelect
                 objectName: "bSelect"
+                visible: !vm.isAppsFiltered
                 text: Texts.get("AppsListPage_Select", "Select")
                 icon.name: "checklist"
                 onTriggered: favoritesPage.bSelect_Click()
@@ -113,6 +115,7 @@ PageEx {
             AppBarButton {
                 id: bRefresh
                 objectName: "bRefresh"
+                visible: !vm.isAppsFiltered
                 enabled: !vm.isRefreshing
                 text: Texts.get("AppsListPage_Refresh", "Refresh")
                 icon.name: "refresh"
