@@ -51,6 +51,17 @@ void AppTest::TearDown()
 {
     stop();
     QmlTest::TearDown();
+    // The scene graph keeps the textures of a window's images past the window and gives them back only
+    // when the next window starts drawing; a process whose last window showed images would end holding
+    // them. A small window drawn once lets them go.
+    {
+        QQuickWindow probe;
+        probe.resize(10, 10);
+        probe.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&probe));
+        QCoreApplication::processEvents();
+    }
+    QCoreApplication::processEvents();
 }
 
 QQuickWindow* AppTest::start(Karvello::Ui::StartKind kind)

@@ -67,17 +67,6 @@ void AppInfoTest::TearDown()
 {
     AppTest::TearDown();
     platform::Launcher::setCurrent(nullptr);
-    // The scene graph keeps the textures of a window's images (the logo, a menu's arrows) past the
-    // window and gives them back only when the next window starts drawing; a process whose last
-    // window showed images would end holding them. A small window drawn once lets them go.
-    {
-        QQuickWindow probe;
-        probe.resize(10, 10);
-        probe.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&probe));
-        QCoreApplication::processEvents();
-    }
-    QCoreApplication::processEvents();
 }
 
 void AppInfoTest::open(const QString& fullName)

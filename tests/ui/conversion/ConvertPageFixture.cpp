@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QPointer>
 #include <QSettings>
-#include <QTest>
 
 namespace testing_support::ui {
 
@@ -58,13 +57,6 @@ void ConvertPageTest::TearDown()
     AppTest::TearDown();
     clearToasts();
     OrvHelper::CultureHelper::SetResourceLoader(nullptr);
-    // The scene graph gives the textures of a closed window's images back only when the next window
-    // draws; a small window drawn once lets them go before the process ends.
-    QQuickWindow probe;
-    probe.resize(10, 10);
-    probe.show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&probe));
-    QCoreApplication::processEvents();
 }
 
 void ConvertPageTest::openPage()

@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QPointer>
 #include <QSettings>
-#include <QTest>
 
 #include <algorithm>
 #include <unistd.h>
@@ -66,17 +65,6 @@ void SettingsPageTest::TearDown()
     platform::EmailComposer::setCurrent(nullptr);
     // A test that switched the language leaves the texts to be read anew.
     OrvHelper::CultureHelper::SetResourceLoader(nullptr);
-    // The scene graph keeps the textures of a window's images (the arrows of the choices, the check
-    // marks) past the window and gives them back only when the next window starts drawing; a process
-    // whose last window showed images would end holding them. A small window drawn once lets them go.
-    {
-        QQuickWindow probe;
-        probe.resize(10, 10);
-        probe.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&probe));
-        QCoreApplication::processEvents();
-    }
-    QCoreApplication::processEvents();
 }
 
 void SettingsPageTest::openFrom(const QString& tile)
