@@ -21,6 +21,7 @@ const QString bothSaved = QStringLiteral("\n2 of 2 apps data have been backed up
 
 TEST_F(CollectTest, TwoSelectedApplicationsGoIntoOneCollectionListedOnTheirPages)
 {
+    const std::map<std::string, QByteArray> original = tree(notesDataPath());
     openList();
     click(window, QStringLiteral("bSelect"));
     // Nothing selected yet: the button is there but off.
@@ -65,6 +66,14 @@ TEST_F(CollectTest, TwoSelectedApplicationsGoIntoOneCollectionListedOnTheirPages
     ASSERT_TRUE(showsPage(QStringLiteral("AppInfoPage")));
     waitUntilIdle();
     EXPECT_EQ(rows(), QStringList{QStringLiteral("Holiday")});
+
+    // Restored from there, the member gives back its application's data and nothing else.
+    phone.write(onPhone(notesData) / "LocalState/notes.txt", "changed after the collection");
+    phone.write(onPhone(notesData) / "LocalState/new.txt", "made after the collection");
+    clickInRow(QStringLiteral("Holiday"), QStringLiteral("bRestoreBackup"));
+    answerDialog(0);
+    waitUntilIdle();
+    EXPECT_EQ(tree(notesDataPath()), original);
 }
 
 TEST_F(CollectTest, ACollectionOfTheSameNameIsReplacedOnlyWhenConfirmed)
