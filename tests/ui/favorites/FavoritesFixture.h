@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/ReadOnlyFolder.h"
+
 #include "AppInfoFixture.h"
 
 #include "ui/ViewModels/FavoritesPageViewModel.h"
@@ -29,21 +31,6 @@ public:
     QCoro::Task<std::optional<QString>> pickSingleFolder(platform::FolderPickerSettings) override;
     QCoro::Task<std::optional<QString>> pickSaveFile(platform::FileSavePickerSettings settings) override;
     QCoro::Task<std::optional<QString>> pickSingleFile(platform::FileOpenPickerSettings settings) override;
-};
-
-// A folder that refuses new files while the guard lives, to root as well.
-class ReadOnlyFolder {
-public:
-    explicit ReadOnlyFolder(std::filesystem::path folder);
-    ~ReadOnlyFolder();
-    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
-    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
-    // Whether the folder does refuse a new file.
-    bool holds() const;
-
-private:
-    std::filesystem::path m_folder;
-    bool m_immutable = false;
 };
 
 // The whole application on the phone of the notes and weather applications, with four favourites:

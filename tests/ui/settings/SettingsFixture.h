@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/ReadOnlyFolder.h"
+
 #include "AppFixture.h"
 #include "TestPhone.h"
 #include "support/RecordingLauncher.h"
@@ -25,22 +27,6 @@ public:
         composed.push_back(message);
         return answer;
     }
-};
-
-// A folder that refuses new files while the guard lives, to root as well.
-class ReadOnlyFolder {
-public:
-    explicit ReadOnlyFolder(std::filesystem::path folder);
-    ~ReadOnlyFolder();
-    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
-    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
-
-    // Whether the folder does refuse a new file here.
-    bool holds() const;
-
-private:
-    std::filesystem::path m_folder;
-    bool m_immutable = false;
 };
 
 // The application on a phone of the test's own with a backup folder, started on the main page, with
