@@ -19,6 +19,13 @@ namespace {
 const QString cannotGetDataFolder = QStringLiteral("Cannot_GetDataFolder");
 const QString cannotGetZipFile = QStringLiteral("Cannot_GetZipFile");
 
+AppInfoCached::RestoreResult missing(const QString& key)
+{
+    AppInfoCached::RestoreResult res;
+    res.ResultString = key;
+    return res;
+}
+
 QString appDataPath()
 {
     return AppInfoCached::AppDataName + OrvHelper::ZipHelper::ZipDirectorySeparatorChar;
@@ -113,18 +120,12 @@ QCoro::Task<AppInfoCached::RestoreResult> AppBackupInfo::RestoreData(std::stop_t
 {
     std::optional<platform::StorageFile> zipFile =
         co_await platform::runOnWorker(std::stop_token(), [this] { return GetZipFile(); });
-    if (!zipFile) {
-        RestoreResult res;
-        res.ResultString = cannotGetZipFile;
-        co_return res;
-    }
+    if (!zipFile)
+        co_return missing(cannotGetZipFile);
     std::optional<platform::StorageFolder> dataFolder =
         co_await platform::runOnWorker(std::stop_token(), [this] { return GetDataFolderAsStorageFolder(); });
-    if (!dataFolder) {
-        RestoreResult res;
-        res.ResultString = cannotGetDataFolder;
-        co_return res;
-    }
+    if (!dataFolder)
+        co_return missing(cannotGetDataFolder);
     co_return co_await AppInfoCached::RestoreData(std::move(dataFolder), std::move(zipFile), _getfolderPathInZipFile(),
                                                   cancellationToken);
 }
@@ -132,18 +133,12 @@ QCoro::Task<AppInfoCached::RestoreResult> AppBackupInfo::RestoreData(std::stop_t
 QCoro::Task<AppInfoCached::RestoreResult> AppBackupInfo::RestoreData(std::optional<platform::StorageFolder> dataFolder,
                                                                      std::stop_token cancellationToken)
 {
-    if (!dataFolder) {
-        RestoreResult res;
-        res.ResultString = cannotGetDataFolder;
-        co_return res;
-    }
+    if (!dataFolder)
+        co_return missing(cannotGetDataFolder);
     std::optional<platform::StorageFile> zipFile =
         co_await platform::runOnWorker(std::stop_token(), [this] { return GetZipFile(); });
-    if (!zipFile) {
-        RestoreResult res;
-        res.ResultString = cannotGetZipFile;
-        co_return res;
-    }
+    if (!zipFile)
+        co_return missing(cannotGetZipFile);
     co_return co_await AppInfoCached::RestoreData(std::move(dataFolder), std::move(zipFile), _getfolderPathInZipFile(),
                                                   cancellationToken);
 }
@@ -153,15 +148,11 @@ QCoro::Task<AppInfoCached::RestoreResult> AppInfoCached::RestoreData(std::option
                                                                      std::optional<QString> folderPathInZipFile,
                                                                      std::stop_token cancellationToken) const
 {
+    if (!zipFile)
+        co_return missing(cannotGetZipFile);
+    if (!dataFolder)
+        co_return missing(cannotGetDataFolder);
     RestoreResult res;
-    if (!zipFile) {
-        res.ResultString = cannotGetZipFile;
-        co_return res;
-    }
-    if (!dataFolder) {
-        res.ResultString = cannotGetDataFolder;
-        co_return res;
-    }
     const QString itemPath = folderPathInZipFile.value_or(QString());
     try {
         // Nothing is deleted until the archive is known to restore: a backup of an empty data folder has

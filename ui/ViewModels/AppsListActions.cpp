@@ -107,20 +107,13 @@ QCoro::Task<> AppsListPageModel::ConvertFromZelvrant()
                       Progresses::ProgressInfo::_divideProgressByCount(report.Progress, report.Count, 2), std::nullopt,
                       true);
     };
-    std::optional<ZelvrantConvert::Helper::ConvertResult> result;
-    std::exception_ptr error;
-    try {
-        result = co_await ZelvrantConvert::Helper::ConvertToKarvelloBackupInfo(
-            platform::StorageFolder::fromPath(*picked), *backupFolder, QStringLiteral("Convert Error Report.txt"),
-            source->get_token(), progress);
-    } catch (const platform::OperationCanceledError&) {
-        result.emplace();
-    } catch (...) {
-        error = std::current_exception();
-    }
-    Busy::SetBusy(false, QString(), QString(), nullptr, std::nullopt, std::nullopt, false);
-    co_await ConversionOutcome::show(std::move(result), source->stop_requested(), error,
-                                     ConversionOutcome::Command::WholeSet);
+    co_await ConversionOutcome::finish(
+        [picked = *picked, backupFolder = *backupFolder, source, progress] {
+            return ZelvrantConvert::Helper::ConvertToKarvelloBackupInfo(
+                platform::StorageFolder::fromPath(picked), backupFolder, ConversionOutcome::ErrorReportFileName,
+                source->get_token(), progress);
+        },
+        source, ConversionOutcome::Command::WholeSet);
 }
 
 } // namespace Karvello::Ui

@@ -4,6 +4,8 @@
 #include "library/culture/FormatText.h"
 #include "library/ui/UI.h"
 
+#include "ui/Views/Busy.h"
+
 #include <cmath>
 
 namespace Karvello::Ui::ConversionOutcome {
@@ -104,6 +106,23 @@ QCoro::Task<> show(std::optional<ZelvrantConvert::Helper::ConvertResult> result,
     if (const QString what = errorText(error); !what.isEmpty())
         content += QStringLiteral("\n\n") + what;
     co_await OrvHelper::UI::ShowMessage(content, L(QStringLiteral("ConvertFromZelvrant")), L(QStringLiteral("OK")));
+}
+
+QCoro::Task<> finish(std::function<QCoro::Task<ZelvrantConvert::Helper::ConvertResult>()> conversion,
+                     std::shared_ptr<std::stop_source> source, Command command)
+{
+    std::optional<ZelvrantConvert::Helper::ConvertResult> result;
+    std::exception_ptr error;
+    try {
+        result = co_await conversion();
+    } catch (const platform::OperationCanceledError&) {
+        // Stopped before it began: nothing was converted.
+        result.emplace();
+    } catch (...) {
+        error = std::current_exception();
+    }
+    Busy::SetBusy(false, QString(), QString(), nullptr, std::nullopt, std::nullopt, false);
+    co_await show(std::move(result), source->stop_requested(), error, command);
 }
 
 } // namespace Karvello::Ui::ConversionOutcome

@@ -6,7 +6,10 @@
 #include <QString>
 
 #include <exception>
+#include <functional>
+#include <memory>
 #include <optional>
+#include <stop_token>
 
 // How a conversion of Zelvrant backups ends for the user: one toast, and after a run that ended with
 // an error also a message naming it. The application list converts a whole set, the conversion page
@@ -40,5 +43,13 @@ Toast describe(const std::optional<ZelvrantConvert::Helper::ConvertResult>& resu
 // thread.
 QCoro::Task<> show(std::optional<ZelvrantConvert::Helper::ConvertResult> result, bool canceled,
                    std::exception_ptr error, Command command);
+
+// The end of both conversion commands: awaits the conversion (one stopped before it began counts as
+// cancelled with nothing converted), takes the busy overlay down and shows the outcome.
+QCoro::Task<> finish(std::function<QCoro::Task<ZelvrantConvert::Helper::ConvertResult>()> conversion,
+                     std::shared_ptr<std::stop_source> source, Command command);
+
+// The error report the pages name for a conversion.
+inline const QString ErrorReportFileName = QStringLiteral("Convert Error Report.txt");
 
 } // namespace Karvello::Ui::ConversionOutcome

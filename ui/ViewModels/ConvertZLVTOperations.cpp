@@ -156,21 +156,14 @@ QCoro::Task<> ConvertZLVTViewModel::Convert(Apps apps)
                       OrvHelper::Progresses::ProgressInfo::_divideProgressByCount(report.Progress, report.Count, 2),
                       std::nullopt, true);
     };
-    std::optional<ZelvrantConvert::Helper::ConvertResult> result;
-    std::exception_ptr error;
-    try {
-        result = co_await ZelvrantConvert::Helper::ConvertToKarvelloBackupInfo(
-            std::move(apps), setFolder, *backupFolder, creationDate->toLocalTime(),
-            QStringLiteral("Convert Error Report.txt"), source->get_token(), progress);
-    } catch (const platform::OperationCanceledError&) {
-        // Stopped before it began: nothing was converted.
-        result.emplace();
-    } catch (...) {
-        error = std::current_exception();
-    }
-    Busy::SetBusy(false, QString(), QString(), nullptr, std::nullopt, std::nullopt, false);
-    co_await ConversionOutcome::show(std::move(result), source->stop_requested(), error,
-                                     ConversionOutcome::Command::ChosenApps);
+    co_await ConversionOutcome::finish(
+        [apps = std::move(apps), setFolder, backupFolder = *backupFolder, date = creationDate->toLocalTime(), source,
+         progress]() mutable {
+            return ZelvrantConvert::Helper::ConvertToKarvelloBackupInfo(std::move(apps), setFolder, backupFolder, date,
+                                                                        ConversionOutcome::ErrorReportFileName,
+                                                                        source->get_token(), progress);
+        },
+        source, ConversionOutcome::Command::ChosenApps);
 }
 
 } // namespace Karvello::Ui
