@@ -11,6 +11,8 @@ int main(int argc, char* argv[])
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Karvello"));
     QGuiApplication::setOrganizationName(QStringLiteral("Karvello"));
+    // Lets the desktop match the window to the installed karvello.desktop and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("karvello"));
     QQuickStyle::setStyle(QStringLiteral("Universal"));
 
     Karvello::Ui::App app;
