@@ -14,6 +14,8 @@ struct Parsed {
     QUrl url;
     // Drive and network paths are the phone's form, whose names ignore case.
     bool ignoresCase = false;
+    // The drive letter of a drive path ("C" of C:\Data), empty for other paths.
+    QString drive;
 };
 
 Parsed parse(const QString& path, const QString& argument)
@@ -30,6 +32,7 @@ Parsed parse(const QString& path, const QString& argument)
         parsed.url.setScheme(QStringLiteral("file"));
         parsed.url.setPath(QLatin1Char('/') + slashed, QUrl::DecodedMode);
         parsed.ignoresCase = true;
+        parsed.drive = path.left(1).toUpper();
     } else if (const QRegularExpressionMatch unc = networkPath.match(path); unc.hasMatch()) {
         parsed.url.setScheme(QStringLiteral("file"));
         parsed.url.setHost(unc.captured(1));
@@ -85,7 +88,8 @@ QString MakeRelativePath(const QString& fromPath, const QString& toPath)
 {
     const Parsed from = parse(fromPath, QStringLiteral("fromPath"));
     const Parsed to = parse(toPath, QStringLiteral("toPath"));
-    if (from.url.scheme().compare(to.url.scheme(), Qt::CaseInsensitive) != 0)
+    // No relative path leads to another scheme or another drive.
+    if (from.url.scheme().compare(to.url.scheme(), Qt::CaseInsensitive) != 0 || from.drive != to.drive)
         return toPath;
 
     QString relative;

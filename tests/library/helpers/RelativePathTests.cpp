@@ -26,6 +26,8 @@ TEST(MakeRelativePath, FromAFolderOrAFileToAnother)
         {"https://example.org/a/", "https://example.com/a/b", "https://example.com/a/b"},
         // Another scheme: the target comes back as it was given.
         {"https://example.org/a/", "C:\\Data\\a.txt", "C:\\Data\\a.txt"},
+        // So does a path on another drive.
+        {"C:\\Data\\Users\\", "D:\\x\\y.txt", "D:\\x\\y.txt"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(MakeRelativePath(c.from, c.to), c.expected) << c.from.toStdString() << " -> " << c.to.toStdString();
