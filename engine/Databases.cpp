@@ -76,6 +76,17 @@ void Set_DB_VERSION(SQLite::Database& conn)
     conn.exec(QStringLiteral("pragma user_version = %1;").arg(DB_VERSION).toStdString());
 }
 
+QCoro::Task<int> Get_DB_VERSION_Async(std::shared_ptr<SQLite::Database> conn)
+{
+    co_return co_await platform::runOnWorker({}, [conn] { return Get_DB_VERSION(*conn); });
+}
+
+QCoro::Task<int> Set_DB_VERSION_Async(std::shared_ptr<SQLite::Database> conn)
+{
+    co_return co_await platform::runOnWorker(
+        {}, [conn] { return conn->exec(QStringLiteral("pragma user_version = %1;").arg(DB_VERSION).toStdString()); });
+}
+
 bool IsDamaged(SQLite::Database& conn)
 {
     try {

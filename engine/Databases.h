@@ -9,6 +9,7 @@
 #include <SQLiteCpp/Database.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stop_token>
 
@@ -38,6 +39,10 @@ SQLite::Database newFavoritesSQLiteConnection();
 int Get_DB_VERSION(SQLite::Database& conn);
 // Writes DB_VERSION into user_version.
 void Set_DB_VERSION(SQLite::Database& conn);
+// The same on a worker, for a connection shared with the caller, who must not use it until the task
+// ends: the value read; the number of rows the statement reports changed.
+QCoro::Task<int> Get_DB_VERSION_Async(std::shared_ptr<SQLite::Database> conn);
+QCoro::Task<int> Set_DB_VERSION_Async(std::shared_ptr<SQLite::Database> conn);
 
 // Whether the connection's file does not read as a sound database (not one at all, or a failed quick
 // check). Other errors, a busy database for one, are thrown.

@@ -7,6 +7,7 @@
 #include "ui/kit/Commands.h"
 
 #include "engine/ErrorReport.h"
+#include "engine/InputScopes.h"
 #include "library/culture/CultureHelper.h"
 #include "library/helpers/StorageHelperReCreate.h"
 #include "library/helpers/StringHelper.h"
@@ -75,7 +76,7 @@ void AppInfoPageModel::Backup()
         getLocalizedString(QStringLiteral("BackupName")),
         getLocalizedString(QStringLiteral("SomeCharactersAreNotAllowed")), QColor::fromRgbF(0, 0, 0, 0.85f),
         getLocalizedString(QStringLiteral("OK")), getLocalizedString(QStringLiteral("Cancel")), {}, false, {},
-        platform::InputScope::Url);
+        Helper::GenInputScope({platform::InputScope::Url}));
 }
 
 QCoro::Task<> AppInfoPageModel::backupNamed(QString name)

@@ -7,6 +7,7 @@
 #include "ui/kit/Commands.h"
 
 #include "engine/AppInformation.h"
+#include "engine/InputScopes.h"
 #include "engine/Packages.h"
 #include "engine/collections/AppsBackupCollection.h"
 
@@ -164,7 +165,7 @@ QCoro::Task<> prepare(RunPtr run)
                    OrvHelper::StringHelper::InvalidFileNameChars(), ProposedName(QDateTime::currentDateTime()),
                    L(QStringLiteral("BackupName")), L(QStringLiteral("SomeCharactersAreNotAllowed")),
                    QColor::fromRgbF(0, 0, 0, 0.85f), L(QStringLiteral("OK")), L(QStringLiteral("Cancel")), {}, false,
-                   {}, platform::InputScope::Url);
+                   {}, Helper::GenInputScope({platform::InputScope::Url}));
 }
 
 } // namespace

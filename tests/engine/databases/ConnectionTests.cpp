@@ -43,4 +43,14 @@ TEST_F(DatabaseTest, ActionsAndFunctionsRunOnAWorkerOnTheirOwnConnection)
         SQLite::Exception);
 }
 
+TEST_F(DatabaseTest, TheVersionIsReadAndWrittenOnAWorker)
+{
+    auto conn = std::make_shared<SQLite::Database>(dbHelper::newSQLiteConnection());
+    EXPECT_EQ(wait(dbHelper::Get_DB_VERSION_Async(conn)), 0);
+    wait(dbHelper::Set_DB_VERSION_Async(conn));
+    EXPECT_EQ(wait(dbHelper::Get_DB_VERSION_Async(conn)), dbHelper::DB_VERSION);
+    SQLite::Database other = dbHelper::newSQLiteConnection();
+    EXPECT_EQ(dbHelper::Get_DB_VERSION(other), dbHelper::DB_VERSION);
+}
+
 } // namespace testing_support
