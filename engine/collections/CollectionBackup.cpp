@@ -105,8 +105,9 @@ AppsBackupCollection::CreatBackup(platform::StorageFolder BackupFolder,
         try {
             if (prog)
                 prog(backingUp(pr, count, app));
+            // The worker looks up a copy: the record itself belongs to the interface thread.
             const std::optional<platform::StorageFolder> dataFolder = co_await platform::runOnWorker(
-                std::stop_token(), [app] { return app->GetDataFolderAsStorageFolder(); });
+                std::stop_token(), [copy = AppInfoCached(*app)] { return copy.GetDataFolderAsStorageFolder(); });
             if (!dataFolder) {
                 report.missingDataFolder(*app);
                 continue;
