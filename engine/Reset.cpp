@@ -37,8 +37,9 @@ AppInfoCached::ResetData(std::optional<platform::StorageFolder> dataFolder) cons
 
 QCoro::Task<AppInfoCached::RestoreResult> AppInfo::ResetData() const
 {
+    // The worker reads a copy: the record may change on its own thread meanwhile.
     std::optional<platform::StorageFolder> dataFolder =
-        co_await platform::runOnWorker(std::stop_token(), [this] { return GetDataFolderFromPath(); });
+        co_await platform::runOnWorker(std::stop_token(), [copy = *this] { return copy.GetDataFolderFromPath(); });
     co_return co_await AppInfoCached::ResetData(std::move(dataFolder));
 }
 

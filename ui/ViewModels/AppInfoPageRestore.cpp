@@ -82,8 +82,9 @@ QCoro::Task<bool> AppInfoPageModel::Backup_Restore(AppBackupInfoPtr backup)
         co_return false;
 
     busy(getLocalizedString(QStringLiteral("RestoringAppData")));
+    // On a copy: the page refreshes its record when the window is activated again.
     const std::optional<platform::StorageFolder> dataFolder =
-        co_await platform::runOnWorker(std::stop_token(), [app] { return app->GetDataFolderFromPath(); });
+        co_await platform::runOnWorker(std::stop_token(), [copy = *app] { return copy.GetDataFolderFromPath(); });
     const RestoreResult result = co_await backup->RestoreData(dataFolder, std::stop_token());
     if (result.Success) {
         toast(true, getLocalizedString(QStringLiteral("DataHasBeenRestoredSuccessfully")));

@@ -60,9 +60,10 @@ QCoro::Task<> AppInfoPageModel::OpenFolder_Data()
     std::exception_ptr error;
     try {
         std::optional<platform::StorageFolder> dataFolder;
+        // On a copy: the page refreshes its record when the window is activated again.
         if (app)
-            dataFolder =
-                co_await platform::runOnWorker(std::stop_token(), [app] { return app->GetDataFolderFromPath(); });
+            dataFolder = co_await platform::runOnWorker(std::stop_token(),
+                                                        [copy = *app] { return copy.GetDataFolderFromPath(); });
         if (!dataFolder)
             throw noFolder(QStringLiteral("The data folder cannot be opened"), app ? app->DataFolder() : QString());
         platform::Launcher::current().launchFolder(*dataFolder);
