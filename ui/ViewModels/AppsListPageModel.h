@@ -34,6 +34,9 @@ class AppsListPageModel : public Karvello::Ui::GroupedListViewModel {
     Q_PROPERTY(bool isLoadingItems READ IsLoadingItems NOTIFY IsLoadingItemsChanged)
     Q_PROPERTY(bool isRefreshingCache READ IsRefreshingCache NOTIFY IsRefreshingCacheChanged)
     Q_PROPERTY(bool isSelectAllProperty MEMBER IsSelectAllProperty NOTIFY IsSelectAllPropertyChanged)
+    // A record that the markup may set; NavigateToAppInfoPage() without an argument opens it.
+    Q_PROPERTY(QVariant selectedAppInfoCached READ selectedAppInfoCached WRITE setSelectedAppInfoCached NOTIFY
+                   SelectedAppInfoCachedChanged)
     // The favourite buttons of the selection are at work.
     Q_PROPERTY(bool isChangingFavorites READ IsChangingFavorites NOTIFY IsChangingFavoritesChanged)
     // A backup of the selection is being prepared, up to its name dialog.
@@ -80,6 +83,12 @@ public:
     bool IsPreparingBackup() const { return m_isPreparingBackup; }
     bool IsSelectAllProperty = false;
     Record SelectedAppInfoCached;
+    QVariant selectedAppInfoCached() const { return QVariant::fromValue(SelectedAppInfoCached); }
+    void setSelectedAppInfoCached(const QVariant& record)
+    {
+        SelectedAppInfoCached = record.value<Record>();
+        emit SelectedAppInfoCachedChanged();
+    }
 
     kit::DelegateCommand* ReloadItemsCommand();
     kit::DelegateCommand* RefreshCacheCommand();
@@ -119,6 +128,7 @@ signals:
     void IsLoadingItemsChanged();
     void IsRefreshingCacheChanged();
     void IsSelectAllPropertyChanged();
+    void SelectedAppInfoCachedChanged();
     void IsChangingFavoritesChanged();
     void IsPreparingBackupChanged();
 
