@@ -119,6 +119,8 @@ void ListViewAppBarSelectionBehavior::changeSelectionMode(const QVariant& multi_
         if (ChangeMultiSelectCheckBoxEnabled)
             m_list->setIsMultiSelectCheckBoxEnabled(false);
     }
+    if (m_controlToChangeVisibility)
+        m_controlToChangeVisibility->setProperty("visible", multi);
     refreshSelectAllButton();
     execute(OnSelectionModeChangedCommand, OnSelectionModeChangedCommandParameter);
 }

@@ -29,6 +29,9 @@ class ListViewAppBarSelectionBehavior : public QObject {
     Q_PROPERTY(QObject* selectAllButton READ SelectAllButton WRITE setSelectAllButton NOTIFY selectAllButtonChanged)
     Q_PROPERTY(QObject* changeSelectionModeButton READ ChangeSelectionModeButton WRITE setChangeSelectionModeButton
                    NOTIFY changeSelectionModeButtonChanged)
+    // An item shown only in multi-selection: entering it shows the item, leaving it hides it.
+    Q_PROPERTY(QObject* controlToChangeVisibility READ ControlToChangeVisibility WRITE setControlToChangeVisibility
+                   NOTIFY controlToChangeVisibilityChanged)
     Q_PROPERTY(bool changeMultiSelectCheckBoxEnabled MEMBER ChangeMultiSelectCheckBoxEnabled NOTIFY
                    changeMultiSelectCheckBoxEnabledChanged)
     Q_PROPERTY(kit::DelegateCommand* onSelectionModeChangedCommand MEMBER OnSelectionModeChangedCommand)
@@ -56,6 +59,14 @@ public:
     void Detach();
 
     QObject* SelectAllButton() const { return m_selectAllButton; }
+    QObject* ControlToChangeVisibility() const { return m_controlToChangeVisibility; }
+    void setControlToChangeVisibility(QObject* control)
+    {
+        if (m_controlToChangeVisibility == control)
+            return;
+        m_controlToChangeVisibility = control;
+        emit controlToChangeVisibilityChanged();
+    }
     void setSelectAllButton(QObject* button);
     QObject* ChangeSelectionModeButton() const { return m_changeSelectionModeButton; }
     void setChangeSelectionModeButton(QObject* button);
@@ -91,6 +102,7 @@ signals:
     void associatedObjectChanged();
     void selectAllButtonChanged();
     void changeSelectionModeButtonChanged();
+    void controlToChangeVisibilityChanged();
     void changeMultiSelectCheckBoxEnabledChanged();
     void selectionModeChanged();
     void selectAllButtonStateChanged();
@@ -104,6 +116,7 @@ private:
     QPointer<ListViewSelection> m_list;
     QPointer<QObject> m_selectAllButton;
     QPointer<QObject> m_changeSelectionModeButton;
+    QPointer<QObject> m_controlToChangeVisibility;
     std::optional<bool> m_selectAllByDefault;
     QString m_tag;
 };

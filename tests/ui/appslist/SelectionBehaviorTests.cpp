@@ -31,12 +31,17 @@ TEST(ListViewAppBarSelectionBehavior, LeavingMultiSelectionRestoresTheModeItFoun
 {
     for (const auto mode : {ListViewSelection::None, ListViewSelection::Single, ListViewSelection::Extended}) {
         List list(mode);
+        QObject onlyInMultiSelection;
+        onlyInMultiSelection.setProperty("visible", false);
+        list.behavior.setControlToChangeVisibility(&onlyInMultiSelection);
         list.behavior.ChangeSelectionB_Click();
         EXPECT_EQ(list.selection.selectionMode(), ListViewSelection::Multiple);
         EXPECT_TRUE(list.selection.IsMultiSelectCheckBoxEnabled());
+        EXPECT_TRUE(onlyInMultiSelection.property("visible").toBool());
         list.behavior.ChangeSelectionB_Click();
         EXPECT_EQ(list.selection.selectionMode(), mode);
         EXPECT_FALSE(list.selection.IsMultiSelectCheckBoxEnabled());
+        EXPECT_FALSE(onlyInMultiSelection.property("visible").toBool());
     }
 }
 
