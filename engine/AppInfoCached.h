@@ -112,9 +112,6 @@ public:
     // catches up at the next RefreshCachedIsFavorite.
     void ToggleIsFavorite();
     void ToggleIsFavorite(SQLite::Database& con);
-    // ToggleIsFavorite for the interface thread: the database is written on a worker from a copy of the
-    // record, then IsFavorite is set on the caller's thread. On an error IsFavorite stays as it was.
-    static QCoro::Task<void> ToggleIsFavoriteAsync(std::shared_ptr<AppInfoCached> app);
 
     // Sets the flag of every record in both databases, in one transaction on each: the favourites as
     // SetIsFavorite writes them, and each record's cache row (by exact family name) rewritten from the

@@ -23,6 +23,8 @@ enum class PickerLocationId {
 enum class PickerViewMode { List = 0, Thumbnail = 1 };
 
 struct FolderPickerSettings {
+    // What the dialog asks for; empty leaves the dialog's own title.
+    QString title;
     std::optional<PickerLocationId> suggestedStartLocation;
     PickerViewMode viewMode = PickerViewMode::List;
     QStringList fileTypeFilter;

@@ -215,8 +215,11 @@ QCoro::Task<std::optional<platform::StorageFolder>>
 SettingsService::ChangeBackupFolderUI(std::optional<platform::PickerLocationId> suggestedStartLocation,
                                       bool InitializeFavoritesDB)
 {
-    std::optional<platform::StorageFolder> folder =
-        co_await OrvHelper::StorageHelper::PickSingleFolderAsync({}, suggestedStartLocation, true, backupFolderToken);
+    std::optional<platform::StorageFolder> folder = co_await OrvHelper::StorageHelper::PickSingleFolderAsync(
+        [](platform::FolderPickerSettings& settings) {
+            settings.title = OrvHelper::CultureHelper::getLocalizedString(QStringLiteral("ChooseBackupFolder_Title"));
+        },
+        suggestedStartLocation, true, backupFolderToken);
     if (!folder)
         co_return std::nullopt;
     setBackupFolder(folder->path());

@@ -109,19 +109,6 @@ void AppInfoCached::ToggleIsFavorite(SQLite::Database& con)
     SetIsFavorite(con, !IsFavorite().value_or(false), true);
 }
 
-QCoro::Task<void> AppInfoCached::ToggleIsFavoriteAsync(std::shared_ptr<AppInfoCached> app)
-{
-    if (!app)
-        co_return;
-    const bool isFav = !app->IsFavorite().value_or(false);
-    co_await platform::runOnWorker({},
-                                   [copy = AppInfoCached(*app), path = dbHelper::FavoriteDBPath(), isFav]() mutable {
-                                       SQLite::Database favConn = Favorites::openFavorites(path);
-                                       copy.SetIsFavorite(favConn, isFav, false);
-                                   });
-    app->setIsFavorite(isFav);
-}
-
 void AppInfoCached::ChangeIsFavoriteInDB(std::span<const std::shared_ptr<AppInfoCached>> apps, bool isFav,
                                          bool changeProperty)
 {

@@ -6,6 +6,18 @@
 
 namespace OrvHelper::UI {
 
+namespace {
+// Each line break of the text as one line feed. A reader of the document turns every carriage return
+// into a line feed of its own, so that "\n\r" or a lone "\r" would show as more breaks than meant.
+QString oneFeedPerBreak(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1String("\n\r"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+} // namespace
+
 QString ToastNotificationXml(const QString& assetsImageFileName, const QString& text, NotificationAudioNames audioName,
                              const QString& argument)
 {
@@ -29,7 +41,7 @@ QString ToastNotificationXml(const QString& assetsImageFileName, const QString& 
     }
     writer.writeStartElement(QStringLiteral("text"));
     writer.writeAttribute(QStringLiteral("id"), QStringLiteral("1"));
-    writer.writeCharacters(text);
+    writer.writeCharacters(oneFeedPerBreak(text));
     writer.writeEndElement(); // text
     writer.writeEndElement(); // binding
     writer.writeEndElement(); // visual

@@ -65,7 +65,7 @@ QCoro::Task<std::optional<QString>> FolderPicker::pickSingleFolder(platform::Fol
     if (!isSignalConnected(QMetaMethod::fromSignal(&FolderPicker::pickRequested)))
         co_return std::nullopt;
     QCoro::Task<std::optional<QString>> answer = waitForAnswer();
-    emit pickRequested(startFolder(settings.suggestedStartLocation));
+    emit pickRequested(startFolder(settings.suggestedStartLocation), settings.title);
     co_return co_await std::move(answer);
 }
 
@@ -94,7 +94,11 @@ QCoro::Task<std::optional<QString>> FolderPicker::pickSingleFile(platform::FileO
     QStringList patterns;
     for (const QString& extension : settings.fileTypeFilter)
         patterns << QLatin1Char('*') + extension;
-    const QStringList filters = patterns.isEmpty() ? QStringList() : QStringList{patterns.join(QLatin1Char(' '))};
+    // One filter named after the first type: "json file (*.json)".
+    const QStringList filters = patterns.isEmpty()
+                                    ? QStringList()
+                                    : QStringList{settings.fileTypeFilter.first().mid(1) + QStringLiteral(" file (") +
+                                                  patterns.join(QLatin1Char(' ')) + QLatin1Char(')')};
     QCoro::Task<std::optional<QString>> answer = waitForAnswer();
     emit openRequested(startFolder(settings.suggestedStartLocation), filters);
     co_return co_await std::move(answer);

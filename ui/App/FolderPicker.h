@@ -35,8 +35,8 @@ public:
     Q_INVOKABLE void cancelled();
 
 signals:
-    // An empty start folder leaves the dialog where it was.
-    void pickRequested(const QUrl& startFolder);
+    // An empty start folder leaves the dialog where it was; the title says what the folder is for.
+    void pickRequested(const QUrl& startFolder, const QString& title);
     // The file proposed, in the start folder, and the filters ("Zip archive (*.zip)").
     void saveRequested(const QUrl& proposedFile, const QStringList& nameFilters);
     // The start folder (empty: where the dialog was) and the filters ("json file (*.json)").

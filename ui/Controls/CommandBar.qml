@@ -5,9 +5,12 @@ import QtQuick.Layouts
 import Karvello
 
 // The application bar: the primary commands as buttons with icon and label, as many as the width
-// holds; the others and the secondary commands in the "more" menu. Nothing is ever clipped.
+// holds; the others and the secondary commands in the "more" menu. Nothing is ever clipped: a button
+// is as wide as the longest word of its label needs, and the label takes two lines where it must.
 // Each command is an Action whose icon.name is the icon's name; its objectName names its button. A
-// command that declares `visible` (AppBarButton) is left out while it is false.
+// command that declares `visible` (AppBarButton) is left out while it is false. An AppBarSeparator
+// among the primary commands is drawn as a line between the buttons either side of it, when both
+// are shown.
 ToolBar {
     id: bar
 
@@ -25,26 +28,72 @@ ToolBar {
         return items;
     }
 
-    readonly property int buttonWidth: 72
+    readonly property int buttonWidth: 64
+    readonly property int maximumButtonWidth: 104
+    readonly property int separatorWidth: 7
     readonly property int moreWidth: Theme.touchTarget
-    readonly property int shownCount: {
-        const count = shownPrimary.length;
+
+    function isSeparator(command) {
+        return command.separator === true;
+    }
+    // A button's width: room for the longest word of its label, within the bounds.
+    function widthOf(command) {
+        if (bar.isSeparator(command))
+            return bar.separatorWidth;
+        let longest = 0;
+        for (const word of command.text.split(/\s+/))
+            longest = Math.max(longest, captionMetrics.advanceWidth(word));
+        return Math.min(bar.maximumButtonWidth, Math.max(bar.buttonWidth, Math.ceil(longest) + 2 * Theme.spacingS));
+    }
+    // The shown primary commands that fit, in order, with the separators that stand between two of
+    // them; when some do not fit, the "more" button's room is kept.
+    function place(room) {
+        const placed = [];
+        let used = 0;
+        let pending = null;
+        for (const command of bar.shownPrimary) {
+            if (bar.isSeparator(command)) {
+                if (placed.length > 0)
+                    pending = command;
+                continue;
+            }
+            const needed = bar.widthOf(command) + (pending ? bar.separatorWidth : 0);
+            if (used + needed > room)
+                return {commands: placed, complete: false};
+            if (pending)
+                placed.push(pending);
+            pending = null;
+            placed.push(command);
+            used += needed;
+        }
+        return {commands: placed, complete: true};
+    }
+    readonly property var placed: {
         const room = width - 2 * Theme.spacingS;
-        if (shownSecondary.length === 0 && count * buttonWidth <= room)
-            return count;
-        return Math.max(0, Math.min(count, Math.floor((room - moreWidth) / buttonWidth)));
+        const all = bar.place(room);
+        if (all.complete && shownSecondary.length === 0)
+            return all.commands;
+        return bar.place(room - moreWidth).commands;
     }
     readonly property var overflow: {
         const items = [];
-        for (let i = shownCount; i < shownPrimary.length; ++i)
-            items.push(shownPrimary[i]);
-        for (let j = 0; j < shownSecondary.length; ++j)
-            items.push(shownSecondary[j]);
+        for (const command of shownPrimary) {
+            if (!bar.isSeparator(command) && placed.indexOf(command) < 0)
+                items.push(command);
+        }
+        for (const command of shownSecondary)
+            items.push(command);
         return items;
     }
 
+    FontMetrics {
+        id: captionMetrics
+        font.family: bar.font.family
+        font.pixelSize: Theme.fontCaption
+    }
+
     padding: 0
-    implicitHeight: 56
+    implicitHeight: Math.max(56, commands.implicitHeight)
     background: Rectangle {
         color: Theme.chrome
         Rectangle {
@@ -55,6 +104,7 @@ ToolBar {
     }
 
     RowLayout {
+        id: commands
         anchors.fill: parent
         anchors.leftMargin: Theme.spacingS
         anchors.rightMargin: Theme.spacingS
@@ -65,19 +115,35 @@ ToolBar {
         }
         Repeater {
             model: bar.primaryCommands
-            delegate: IconButton {
-                id: command
+            delegate: Loader {
+                id: slot
                 required property Action modelData
-                required property int index
-                objectName: command.modelData.objectName
-                readonly property int shownIndex: bar.shownPrimary.indexOf(command.modelData)
-                visible: command.shownIndex >= 0 && command.shownIndex < bar.shownCount
-                Layout.preferredWidth: bar.buttonWidth
+                visible: bar.placed.indexOf(slot.modelData) >= 0
+                Layout.preferredWidth: bar.widthOf(slot.modelData)
                 Layout.fillHeight: true
-                icon: command.modelData.icon.name
-                label: command.modelData.text
-                enabled: command.modelData.enabled
-                onClicked: command.modelData.trigger()
+                sourceComponent: bar.isSeparator(slot.modelData) ? line : button
+
+                Component {
+                    id: line
+                    Item {
+                        Rectangle {
+                            anchors.centerIn: parent
+                            width: 1
+                            height: parent.height - 2 * Theme.spacingM
+                            color: Theme.divider
+                        }
+                    }
+                }
+                Component {
+                    id: button
+                    IconButton {
+                        objectName: slot.modelData.objectName
+                        icon: slot.modelData.icon.name
+                        label: slot.modelData.text
+                        enabled: slot.modelData.enabled
+                        onClicked: slot.modelData.trigger()
+                    }
+                }
             }
         }
         IconButton {
@@ -89,6 +155,8 @@ ToolBar {
             icon: "more_horiz"
             label: Texts.get("More", "More")
             display: AbstractButton.IconOnly
+            // Its tip would lie over the menu it opens.
+            toolTipEnabled: !moreMenu.visible
             onClicked: moreMenu.open()
         }
     }
@@ -118,7 +186,8 @@ ToolBar {
                 objectName: entry.modelData.objectName
                 text: entry.modelData.text
                 enabled: entry.modelData.enabled
-                implicitHeight: Theme.touchTarget
+                // A long label takes a second line rather than losing its end.
+                implicitHeight: Math.max(Theme.touchTarget, entryLabel.implicitHeight + 2 * Theme.spacingS)
                 onTriggered: moreMenu.chosen = entry.modelData
                 contentItem: RowLayout {
                     spacing: Theme.spacingM
@@ -127,9 +196,12 @@ ToolBar {
                         color: entry.enabled ? Theme.foreground : Theme.secondaryForeground
                     }
                     Label {
+                        id: entryLabel
                         Layout.fillWidth: true
                         text: entry.text
                         textFormat: Text.PlainText
+                        wrapMode: Text.WordWrap
+                        maximumLineCount: 2
                         elide: Text.ElideRight
                         color: entry.enabled ? Theme.foreground : Theme.secondaryForeground
                     }

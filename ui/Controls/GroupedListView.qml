@@ -190,7 +190,7 @@ Item {
                     required property string modelData
                     required property int index
                     // Read again as rows come and go.
-                    readonly property int firstRow: control.groupsModel && control.groupsModel.count >= 0
+                    readonly property int firstRow: control.groupsModel && control.groupsModel.revision >= 0
                                                     ? control.groupsModel.firstRowOfGroup(index) : -1
                     objectName: "jumpTo_" + modelData
                     width: keys.cellWidth - Theme.spacingS

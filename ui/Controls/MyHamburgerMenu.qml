@@ -140,6 +140,8 @@ Item {
         icon: "menu"
         label: hamburgerMenu.isOpen ? Texts.get("Menu_Close", "Close menu") : Texts.get("Menu_Open", "Open menu")
         display: AbstractButton.IconOnly
+        // The menu's entries lie below the button.
+        toolTipBeside: true
         onClicked: hamburgerMenu.isOpen = !hamburgerMenu.isOpen
     }
 
@@ -150,16 +152,22 @@ Item {
             required property HamburgerButtonInfo modelData
             objectName: delegate.modelData.objectName
             Layout.fillWidth: true
-            Layout.preferredHeight: Theme.touchTarget
+            // A long label takes a second line rather than losing its end.
+            Layout.preferredHeight: Math.max(Theme.touchTarget, entryLabel.implicitHeight + 2 * Theme.spacingS)
             visible: delegate.modelData.shown
             enabled: delegate.modelData.isEnabled
             padding: 0
             Accessible.name: delegate.modelData.label
             Accessible.role: Accessible.PageTab
             Accessible.checked: delegate.modelData.isChecked
-            ToolTip.visible: delegate.hovered && !root.expanded
-            ToolTip.text: delegate.modelData.label
-            ToolTip.delay: 600
+            // Beside the narrow rail's entry, not over the entry above it.
+            ToolTip {
+                visible: delegate.hovered && !root.expanded
+                text: delegate.modelData.label
+                delay: 600
+                x: delegate.width + Theme.spacingXS
+                y: (delegate.height - height) / 2
+            }
             onClicked: hamburgerMenu.navigate(delegate.modelData, !root.docked)
 
             background: Rectangle {
@@ -181,10 +189,13 @@ Item {
                     color: delegate.modelData.isChecked ? Theme.accent : root.paneForeground
                 }
                 Label {
+                    id: entryLabel
                     Layout.fillWidth: true
                     visible: root.expanded
                     text: delegate.modelData.label
                     textFormat: Text.PlainText
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 2
                     elide: Text.ElideRight
                     font.pixelSize: Theme.fontBody
                     color: root.paneForeground

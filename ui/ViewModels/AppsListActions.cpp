@@ -88,6 +88,7 @@ QCoro::Task<> AppsListPageModel::ConvertFromZelvrant()
     if (!pickers)
         co_return;
     platform::FolderPickerSettings settings;
+    settings.title = L(QStringLiteral("ChooseZelvrantFolder_Title"));
     settings.suggestedStartLocation = platform::PickerLocationId::Desktop;
     settings.viewMode = platform::PickerViewMode::List;
     const std::optional<QString> picked = co_await pickers->pickSingleFolder(settings);

@@ -87,6 +87,8 @@ Toast describe(const std::optional<ZelvrantConvert::Helper::ConvertResult>& resu
         return {false, L(QStringLiteral("CannotConvertFromZelvrant"))};
     const QString finished = L(QStringLiteral("OperationFinished"));
     if (written == 1) {
+        // The text for one holds the counts' places too; the plural of the total, filled in, reads
+        // right whatever the run's total ("1 of 3 apps converted").
         const QString last =
             command == Command::WholeSet ? L(QStringLiteral("AppDataHaveBeenConverted")) : converted(done, total);
         return {true, lines({finished, result->Result.front()->DisplayName(), last})};

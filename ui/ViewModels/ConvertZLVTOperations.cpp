@@ -55,6 +55,7 @@ QCoro::Task<> ConvertZLVTViewModel::SelectFolder()
     if (!pickers)
         co_return;
     platform::FolderPickerSettings settings;
+    settings.title = L(QStringLiteral("ChooseZelvrantFolder_Title"));
     settings.viewMode = platform::PickerViewMode::List;
     settings.suggestedStartLocation = platform::PickerLocationId::Desktop;
     const std::optional<QString> picked = co_await pickers->pickSingleFolder(settings);

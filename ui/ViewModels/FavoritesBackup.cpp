@@ -28,7 +28,7 @@ void FavoritesPageViewModel::backupSelected(ListViewSelection* selection)
     // A second press waits until the name dialog of the first is shown.
     kit::ScopedFlag preparing([self](bool on) {
         if (self)
-            self->m_isPreparingBackup = on;
+            self->setIsPreparingBackup(on);
     });
     kit::startCommand([](std::vector<Record> favs, [[maybe_unused]] kit::ScopedFlag flag,
                          QPointer<FavoritesPageViewModel> model) -> QCoro::Task<> {

@@ -40,6 +40,7 @@ class FavoritesPageViewModel : public Karvello::Ui::GroupedListViewModel {
     Q_PROPERTY(bool showNotInstalledOnly READ ShowNotInstalledOnly NOTIFY ShowNotInstalledOnlyChanged)
     // The favourite buttons of the selection are at work.
     Q_PROPERTY(bool isChangingFavorites READ IsChangingFavorites NOTIFY IsChangingFavoritesChanged)
+    Q_PROPERTY(bool isPreparingBackup READ IsPreparingBackup NOTIFY IsPreparingBackupChanged)
     Q_PROPERTY(kit::DelegateCommand* refreshCommand READ RefreshCommand CONSTANT)
     Q_PROPERTY(kit::DelegateCommand* exportCommand READ ExportCommand CONSTANT)
     Q_PROPERTY(kit::DelegateCommand* importCommand READ ImportCommand CONSTANT)
@@ -80,6 +81,8 @@ public:
     void setIsWorking(bool value);
     bool ShowNotInstalledOnly() const { return m_showNotInstalledOnly; }
     bool IsChangingFavorites() const { return m_isChangingFavorites; }
+    // From the backup press until the collection's name is asked.
+    bool IsPreparingBackup() const { return m_isPreparingBackup; }
 
     kit::DelegateCommand* RefreshCommand();
     kit::DelegateCommand* ExportCommand();
@@ -124,6 +127,7 @@ signals:
     void IsWorkingChanged();
     void ShowNotInstalledOnlyChanged();
     void IsChangingFavoritesChanged();
+    void IsPreparingBackupChanged();
 
 protected:
     void filterInto(const QString& text) override;
@@ -137,6 +141,10 @@ private:
     void setIsChangingFavorites(bool value)
     {
         update(m_isChangingFavorites, value, &FavoritesPageViewModel::IsChangingFavoritesChanged);
+    }
+    void setIsPreparingBackup(bool value)
+    {
+        update(m_isPreparingBackup, value, &FavoritesPageViewModel::IsPreparingBackupChanged);
     }
     void setFavorites(std::shared_ptr<Groups> groups);
 

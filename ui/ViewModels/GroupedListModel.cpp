@@ -55,6 +55,8 @@ void GroupedListModel::changed(int previousCount, const QStringList& previousKey
         emit countChanged();
     if (m_keys != previousKeys)
         emit groupKeysChanged();
+    ++m_revision;
+    emit revisionChanged();
 }
 
 } // namespace Karvello::Ui

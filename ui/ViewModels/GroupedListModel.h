@@ -21,6 +21,8 @@ class GroupedListModel : public QAbstractListModel {
     QML_UNCREATABLE("A view model makes the model of its list.")
     Q_PROPERTY(int count READ count NOTIFY countChanged)
     Q_PROPERTY(QStringList groupKeys READ groupKeys NOTIFY groupKeysChanged)
+    // Counts the changes of the rows, for bindings on which groups have rows (firstRowOfGroup).
+    Q_PROPERTY(int revision READ revision NOTIFY revisionChanged)
 public:
     static constexpr int GroupKeyRole = Qt::UserRole;
     // The first role of the item type's own.
@@ -34,6 +36,7 @@ public:
 
     int count() const { return m_offsets.empty() ? 0 : m_offsets.back(); }
     QStringList groupKeys() const { return m_keys; }
+    int revision() const { return m_revision; }
     // The row of the first item of the group with that index; -1 for an empty group or none.
     Q_INVOKABLE int firstRowOfGroup(int group) const;
 
@@ -55,17 +58,20 @@ protected:
     // The shape the rows stand for: the keys and the size of each group. Set between the begin and
     // end of each change.
     void setShape(QStringList keys, const std::vector<int>& sizes);
-    // Tells the views of the change; countChanged and groupKeysChanged follow when they changed.
+    // Tells the views of the change; countChanged and groupKeysChanged follow when they changed, and
+    // revisionChanged always.
     void changed(int previousCount, const QStringList& previousKeys);
 
 signals:
     void countChanged();
     void groupKeysChanged();
+    void revisionChanged();
 
 private:
     QStringList m_keys;
     // Row of the first item of each group, and the row count last.
     std::vector<int> m_offsets{0};
+    int m_revision = 0;
 };
 
 } // namespace Karvello::Ui

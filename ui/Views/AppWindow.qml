@@ -81,7 +81,6 @@ ApplicationWindow {
     FolderDialog {
         id: folderDialog
         objectName: "FolderDialog"
-        title: Texts.get("ChooseBackupFolder_Title", "Choose the backup folder")
         onAccepted: FolderPicker.picked(selectedFolder)
         onRejected: FolderPicker.cancelled()
     }
@@ -104,7 +103,8 @@ ApplicationWindow {
 
     Connections {
         target: FolderPicker
-        function onPickRequested(startFolder) {
+        function onPickRequested(startFolder, title) {
+            folderDialog.title = title;
             if (startFolder.toString() !== "")
                 folderDialog.currentFolder = startFolder;
             folderDialog.open();
@@ -116,6 +116,10 @@ ApplicationWindow {
         }
         function onOpenRequested(startFolder, nameFilters) {
             openDialog.nameFilters = nameFilters;
+            // The dialog applies a filter as it is chosen: new filters at the same index would leave
+            // the listing as the earlier ones made it.
+            openDialog.selectedNameFilter.index = -1;
+            openDialog.selectedNameFilter.index = 0;
             if (startFolder.toString() !== "")
                 openDialog.currentFolder = startFolder;
             openDialog.open();

@@ -60,6 +60,9 @@ PageEx {
                 text: list.behavior.selectAllLabel
                 icon.name: list.behavior.selectAllIcon
             },
+            AppBarSeparator {
+                visible: bSelectAll.visible
+            },
             AppBarButton {
                 id: bFavorite
                 objectName: "bFavorite"
@@ -78,6 +81,9 @@ PageEx {
                 icon.name: "star_border"
                 onTriggered: appsListPage.bFavorite_Click(false)
             },
+            AppBarSeparator {
+                visible: bFavorite.visible
+            },
             AppBarButton {
                 id: bBackupSelected
                 objectName: "bBackupSelected"
@@ -86,6 +92,11 @@ PageEx {
                 text: Texts.get("BackupSelected", "Back up")
                 icon.name: "backup"
                 onTriggered: appsListPage.bBackupSelected_Click()
+            },
+            AppBarSeparator {
+                id: appBarSeparator_backup
+                objectName: "appBarSeparator_backup"
+                visible: bBackupSelected.visible
             },
             AppBarButton {
                 id: bSelect

@@ -56,6 +56,9 @@ PageEx {
                 icon.name: "move_to_inbox"
                 onTriggered: page.bConvert_Click()
             },
+            AppBarSeparator {
+                visible: bConvert.visible
+            },
             AppBarButton {
                 id: bSelectAllItems
                 objectName: "bSelectAllItems"

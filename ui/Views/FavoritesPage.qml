@@ -66,6 +66,9 @@ PageEx {
                 text: list.behavior.selectAllLabel
                 icon.name: list.behavior.selectAllIcon
             },
+            AppBarSeparator {
+                visible: bFavorite.visible
+            },
             AppBarButton {
                 id: bFavorite
                 objectName: "bFavorite"
@@ -84,13 +87,22 @@ PageEx {
                 icon.name: "star_border"
                 onTriggered: favoritesPage.bFavorite_Click(false)
             },
+            AppBarSeparator {
+                visible: bFavorite.visible
+            },
             AppBarButton {
                 id: bBackupSelected
                 objectName: "bBackupSelected"
                 visible: list.behavior.multiSelectControlsVisible
+                enabled: list.selection.selectedCount > 0 && !vm.isPreparingBackup && !vm.isRefreshing
                 text: Texts.get("BackupSelected", "Back up")
                 icon.name: "backup"
                 onTriggered: vm.backupSelected(list.selection)
+            },
+            AppBarSeparator {
+                id: appBarSeparator_backup
+                objectName: "appBarSeparator_backup"
+                visible: bBackupSelected.visible
             },
             AppBarButton {
                 id: bNotInstalledOnly

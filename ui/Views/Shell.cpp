@@ -7,6 +7,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickWindow>
 
 #include <memory>
 
@@ -57,6 +58,21 @@ void Shell::setMyHamburgerMenu(QQuickItem* menu)
     emit myHamburgerMenuChanged();
 }
 
+void Shell::OnManipulationDelta(QPointF cumulative, bool touch)
+{
+    // Touch swipes are the pages' to judge. A mouse or pen drag counts unless a control below has
+    // claimed it as its own drag (a row's swipe, a swiped view), as such a control does once the
+    // pointer has moved past the drag distance.
+    kit::HamburgerMenu* hamburgerMenu = menu();
+    if (touch || !hamburgerMenu || !hamburgerMenu->SwipeAllowed())
+        return;
+    const QQuickWindow* window = m_myHamburgerMenu ? m_myHamburgerMenu->window() : nullptr;
+    const QQuickItem* grabber = window ? window->mouseGrabberItem() : nullptr;
+    if (grabber && grabber->keepMouseGrab())
+        return;
+    hamburgerMenu->ApplySwipe(cumulative.x());
+}
+
 void Shell::SetNavigationService(kit::NavigationService* navigationService)
 {
     kit::HamburgerMenu* hamburgerMenu = menu();
@@ -88,16 +104,6 @@ void Shell::RefreshUI()
     hamburgerMenu->setSecondaryButtons(freshMenu->SecondaryButtons());
     for (kit::HamburgerButtonInfo* button : oldPrimary + oldSecondary)
         button->deleteLater();
-}
-
-void Shell::OnManipulationDelta(QPointF cumulative, bool touch)
-{
-    // Touch swipes are the pages' to judge; a mouse or pen drag anywhere on the shell counts.
-    if (touch)
-        return;
-    kit::HamburgerMenu* hamburgerMenu = menu();
-    if (hamburgerMenu && hamburgerMenu->SwipeAllowed())
-        hamburgerMenu->ApplySwipe(cumulative.x());
 }
 
 } // namespace Karvello::Ui

@@ -2,7 +2,8 @@ import QtQuick
 import Karvello
 
 // The page inside the root's modal layer: the menu around the navigation frame. A mouse or pen drag
-// sideways anywhere on it opens or closes the menu.
+// sideways that no control below takes (a row's swipe, a list's flick, a button held) opens or closes
+// the menu.
 Item {
     id: shell
     objectName: "Shell"

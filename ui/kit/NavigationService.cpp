@@ -12,9 +12,10 @@ ViewModelBase* viewModelOf(QQuickItem* page)
     return page ? qvariant_cast<ViewModelBase*>(page->property("viewModel")) : nullptr;
 }
 
-bool cacheDisabled(QQuickItem* page)
+bool cacheEnabled(QQuickItem* page)
 {
-    return page && page->property("navigationCacheMode").toString() == QLatin1String("Disabled");
+    const QString mode = page ? page->property("navigationCacheMode").toString() : QString();
+    return mode == QLatin1String("Enabled") || mode == QLatin1String("Required");
 }
 } // namespace
 
@@ -37,6 +38,7 @@ void NavigationService::attachFrame(QQuickItem* frame)
 {
     m_frame = frame;
     m_stack.clear();
+    m_kept.clear();
     emit currentPageChanged();
 }
 
@@ -78,14 +80,41 @@ bool NavigationService::leaveCurrent(NavigationMode mode)
     return true;
 }
 
-QQuickItem* NavigationService::show(const char* function, const QString& pageType)
+QQuickItem* NavigationService::pageFor(const QString& pageType, bool fresh)
 {
     if (!m_frame)
         return nullptr;
-    QVariant page;
-    QMetaObject::invokeMethod(m_frame, function, Q_RETURN_ARG(QVariant, page),
+    QQuickItem* kept = m_kept.value(pageType);
+    if (kept && !fresh)
+        return kept;
+    QVariant made;
+    QMetaObject::invokeMethod(m_frame, "makePage", Q_RETURN_ARG(QVariant, made),
                               Q_ARG(QVariant, QUrl(m_pageRoot + pageType + QStringLiteral(".qml"))));
-    return qvariant_cast<QQuickItem*>(page);
+    auto* page = qvariant_cast<QQuickItem*>(made);
+    // A page made anew in place of a kept one takes its place; the old one goes once it is left.
+    if (page && cacheEnabled(page))
+        m_kept.insert(pageType, page);
+    return page;
+}
+
+void NavigationService::show(QQuickItem* page, bool returning)
+{
+    QPointer<QQuickItem> previous = currentPage();
+    if (page == previous)
+        return;
+    QMetaObject::invokeMethod(m_frame, "showPage", Q_ARG(QVariant, QVariant::fromValue(page)),
+                              Q_ARG(QVariant, returning));
+    if (previous)
+        dropUnlessKept(previous);
+}
+
+void NavigationService::dropUnlessKept(QQuickItem* page)
+{
+    for (const QPointer<QQuickItem>& kept : std::as_const(m_kept)) {
+        if (kept == page)
+            return;
+    }
+    QMetaObject::invokeMethod(m_frame, "dropPage", Q_ARG(QVariant, QVariant::fromValue(page)));
 }
 
 void NavigationService::arrive(const Entry& entry, NavigationMode mode)
@@ -109,12 +138,15 @@ QCoro::Task<bool> NavigationService::navigate(QString pageType, QVariant paramet
 {
     if (!leaveCurrent(Navigation::New))
         co_return false;
-    replaceCurrent = replaceCurrent && !m_stack.empty();
-    QQuickItem* page = show(replaceCurrent ? "replacePage" : "pushPage", pageType);
+    // A kept page already current is shown again as it is; otherwise it comes in over the current one.
+    QQuickItem* page = pageFor(pageType, false);
     if (!page)
         co_return false;
-    if (replaceCurrent)
+    show(page, false);
+    if (replaceCurrent && !m_stack.empty())
         m_stack.pop_back();
+    if (!m_stack.empty())
+        m_stack.back().page.clear();
     m_stack.push_back({pageType, parameter, page});
     arrive(m_stack.back(), Navigation::New);
     co_return true;
@@ -124,12 +156,14 @@ QCoro::Task<bool> NavigationService::GoBackAsync()
 {
     if (!CanGoBack() || !leaveCurrent(Navigation::Back))
         co_return false;
+    Entry& entry = m_stack[m_stack.size() - 2];
+    QQuickItem* page = pageFor(entry.pageType, false);
+    if (!page)
+        co_return false;
+    show(page, true);
     m_stack.pop_back();
-    QMetaObject::invokeMethod(m_frame, "popPage");
-    Entry& entry = m_stack.back();
-    if (cacheDisabled(entry.page) || !entry.page)
-        entry.page = show("replacePage", entry.pageType);
-    arrive(entry, Navigation::Back);
+    m_stack.back().page = page;
+    arrive(m_stack.back(), Navigation::Back);
     co_return true;
 }
 
@@ -140,7 +174,11 @@ QCoro::Task<> NavigationService::RefreshAsync(std::optional<QVariant> parameter)
     Entry& entry = m_stack.back();
     if (parameter)
         entry.parameter = *parameter;
-    entry.page = show("replacePage", entry.pageType);
+    QQuickItem* page = pageFor(entry.pageType, true);
+    if (!page)
+        co_return;
+    show(page, false);
+    entry.page = page;
     arrive(entry, Navigation::Refresh);
 }
 
@@ -163,11 +201,14 @@ void NavigationService::Refresh()
 
 void NavigationService::ClearCache(bool)
 {
-    if (m_stack.size() < 2 || !m_frame)
-        return;
-    // The pages below the current one are made anew when the user goes back to them.
-    for (auto it = m_stack.begin(); it + 1 != m_stack.end(); ++it)
-        it->page.clear();
+    QQuickItem* current = currentPage();
+    const QHash<QString, QPointer<QQuickItem>> kept = std::exchange(m_kept, {});
+    for (auto it = kept.begin(); it != kept.end(); ++it) {
+        if (it.value() == current)
+            m_kept.insert(it.key(), it.value());
+        else if (it.value())
+            dropUnlessKept(it.value());
+    }
 }
 
 } // namespace kit

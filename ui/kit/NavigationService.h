@@ -3,6 +3,7 @@
 #include "ViewModelBase.h"
 
 #include <QCoro/QCoroTask>
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
@@ -16,10 +17,12 @@ class QJSEngine;
 
 namespace kit {
 
-// Navigation by page type with an optional parameter, over the frame that the shell attaches (a
-// StackView offering the functions pushPage(url) and replacePage(url), each returning the new page,
-// and popPage()). A page type is the base name of its markup: "MainPage" is Views/MainPage.qml.
-// A page whose `navigationCacheMode` is "Disabled" is made anew each time it is shown.
+// Navigation by page type with an optional parameter, over the frame that the shell attaches (one
+// offering makePage(url), which makes a page off screen, showPage(page, returning) and dropPage(page)).
+// A page type is the base name of its markup: "MainPage" is Views/MainPage.qml. A page whose
+// `navigationCacheMode` is "Enabled" or "Required" is made once and shown again on every later visit,
+// New, Back or Forward, until the cache is cleared or a refresh makes it anew; any other page is made
+// anew each time it is shown, and goes once it is left.
 class NavigationService : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -48,8 +51,8 @@ public:
     Q_INVOKABLE void Navigate(const QString& pageType, const QVariant& parameter = {});
     Q_INVOKABLE void GoBack();
     Q_INVOKABLE void Refresh();
-    // Forgets the pages kept for going back, other than the current one; keepState is accepted for
-    // the callers' sake and changes nothing.
+    // Forgets the kept pages other than the current one, so that every later visit makes its page
+    // anew; keepState is accepted for the callers' sake and changes nothing.
     void ClearCache(bool keepState = false);
 
     QString CurrentPageType() const;
@@ -62,6 +65,8 @@ signals:
     void currentPageChanged();
 
 private:
+    // A visit: only the current one holds its page; the others are shown again from the kept pages or
+    // made anew.
     struct Entry {
         QString pageType;
         QVariant parameter;
@@ -71,12 +76,17 @@ private:
     explicit NavigationService(QObject* parent = nullptr);
     bool leaveCurrent(NavigationMode mode);
     QCoro::Task<bool> navigate(QString pageType, QVariant parameter, bool replaceCurrent);
-    QQuickItem* show(const char* function, const QString& pageType);
+    // The kept page of the type, else a new one (kept when its cache mode asks); null without a frame.
+    QQuickItem* pageFor(const QString& pageType, bool fresh);
+    // Brings the page in over the current one, which goes unless it is kept.
+    void show(QQuickItem* page, bool returning);
+    void dropUnlessKept(QQuickItem* page);
     void arrive(const Entry& entry, NavigationMode mode);
 
     QPointer<QQuickItem> m_frame;
     QString m_pageRoot = QStringLiteral("qrc:/Karvello/Views/");
     std::vector<Entry> m_stack;
+    QHash<QString, QPointer<QQuickItem>> m_kept;
 };
 
 } // namespace kit

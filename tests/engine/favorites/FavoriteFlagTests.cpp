@@ -119,7 +119,7 @@ TEST_F(AppCacheTest, TheInterfaceFormsWriteOnAWorkerAndSetTheFlagOnTheCallersThr
     QThread* notifiedOn = nullptr;
     app->propertyChanged().subscribe([&](const QString&) { notifiedOn = QThread::currentThread(); });
 
-    wait(AppInfoCached::ToggleIsFavoriteAsync(app));
+    wait(AppInfoCached::ChangeIsFavoriteInDBAsync({app}, true, true));
     EXPECT_EQ(app->IsFavorite(), true);
     EXPECT_EQ(notifiedOn, QThread::currentThread());
     EXPECT_EQ(favoriteRows(), QStringList({"A_x A new logo"}));
@@ -133,7 +133,7 @@ TEST_F(AppCacheTest, TheInterfaceFormsWriteOnAWorkerAndSetTheFlagOnTheCallersThr
 
     // Without a backup folder the error reaches the caller and the flag stays.
     recording.backupFolder.clear();
-    EXPECT_THROW(wait(AppInfoCached::ToggleIsFavoriteAsync(app)), platform::Error);
+    EXPECT_THROW(wait(AppInfoCached::ChangeIsFavoriteInDBAsync({app}, true, true)), platform::Error);
     EXPECT_EQ(app->IsFavorite(), false);
 }
 

@@ -1,7 +1,5 @@
 #include "UiTest.h"
 
-#include <vector>
-
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMutex>
@@ -95,26 +93,34 @@ void clickCommand(QQuickWindow* window, const QString& objectName)
         click(button);
         return;
     }
+    auto* menu = bar->findChild<QObject*>(QStringLiteral("MoreMenu"));
+    ASSERT_TRUE(menu);
     click(findItem(bar, QStringLiteral("MoreButton")));
-    // The entry of the menu that is open: the bar makes its entries anew as the commands shown change,
-    // and one of an earlier set may linger.
+    // The entry the open menu holds now, once its list has laid it out where a click lands on it: the
+    // bar makes its entries anew as the commands shown change, and those of an earlier set linger a
+    // while, outside the list.
     QQuickItem* entry = nullptr;
     ASSERT_TRUE(waitFor([&] {
-        std::vector<QQuickItem*> pending{window->contentItem()};
-        while (!pending.empty() && !entry) {
-            QQuickItem* item = pending.back();
-            pending.pop_back();
-            QObject* menu =
-                item->objectName() == objectName ? qvariant_cast<QObject*>(item->property("menu")) : nullptr;
-            if (menu && menu->property("opened").toBool() && item->isVisible() && item->isEnabled())
+        entry = nullptr;
+        auto* list = qvariant_cast<QQuickItem*>(menu->property("contentItem"));
+        if (!menu->property("opened").toBool() || !list)
+            return false;
+        const int count = menu->property("count").toInt();
+        for (int i = 0; i < count && !entry; ++i) {
+            QQuickItem* item = nullptr;
+            QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, i));
+            if (item && item->objectName() == objectName && item->isVisible() && item->isEnabled())
                 entry = item;
-            for (QQuickItem* child : item->childItems())
-                pending.push_back(child);
         }
-        return entry != nullptr;
+        if (!entry || entry->parentItem() != qvariant_cast<QQuickItem*>(list->property("contentItem")))
+            return false;
+        const QPointF centre = list->mapFromItem(entry, QPointF(entry->width() / 2, entry->height() / 2));
+        return list->contains(centre);
     })) << "no entry "
         << objectName.toStdString() << " in the open menu";
     click(entry);
+    // The entry's command acts as the menu closes.
+    EXPECT_TRUE(waitFor([&] { return !menu->property("visible").toBool(); }));
 }
 
 void typeText(QQuickWindow* window, const QString& text)

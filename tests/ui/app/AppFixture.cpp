@@ -15,6 +15,7 @@ QCoro::Task<std::optional<QString>> FakePickers::pickSingleFolder(platform::Fold
 {
     ++calls;
     lastStartLocation = settings.suggestedStartLocation;
+    lastTitle = settings.title;
     co_return answer();
 }
 

@@ -23,6 +23,7 @@ public:
     std::function<std::optional<QString>()> answer = [] { return std::nullopt; };
     int calls = 0;
     std::optional<platform::PickerLocationId> lastStartLocation;
+    QString lastTitle;
 
     QCoro::Task<std::optional<QString>> pickSingleFolder(platform::FolderPickerSettings settings) override;
 };

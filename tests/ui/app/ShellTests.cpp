@@ -7,6 +7,7 @@
 #include "ui/kit/HamburgerMenu.h"
 #include "ui/kit/NavigationService.h"
 
+#include <QPointer>
 #include <QPointingDevice>
 #include <QTest>
 
@@ -69,10 +70,56 @@ TEST_F(ShellTest, BackLeadsToTheEarlierPageFromEveryKindOfBack)
         ASSERT_TRUE(
             testing_support::wait(kit::NavigationService::instance()->NavigateAsync(QStringLiteral("MainPage"))));
         ASSERT_TRUE(kit::NavigationService::instance()->CanGoBack());
+        // Back once the page has come in: under load the frame may still be moving it when the call
+        // returns, and the header's button is only there to press once it has.
+        ASSERT_TRUE(showsPage(QStringLiteral("MainPage")));
         back(window);
         EXPECT_TRUE(waitFor([] { return !kit::NavigationService::instance()->CanGoBack(); })) << name;
         EXPECT_TRUE(showsPage(QStringLiteral("MainPage"))) << name;
     }
+}
+
+TEST_F(ShellTest, AKeptPageIsShownAgainOnEveryVisitAndOthersAreMadeAnew)
+{
+    startOnMainPage();
+    kit::NavigationService* navigation = kit::NavigationService::instance();
+    QPointer<QQuickItem> firstMain = navigation->currentPage();
+    click(window, QStringLiteral("bAppsList"));
+    ASSERT_TRUE(showsPage(QStringLiteral("AppsListPage")));
+    QPointer<QQuickItem> list = navigation->currentPage();
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(waitFor([&] { return firstMain.isNull(); })) << "a page made for one visit goes once it is left";
+
+    // Back, then New again from the main page: the same list page, with the same view model.
+    const QVariant viewModel = list->property("viewModel");
+    pressKey(window, Qt::Key_Escape);
+    ASSERT_TRUE(showsPage(QStringLiteral("MainPage")));
+    EXPECT_FALSE(navigation->CanGoBack());
+    QPointer<QQuickItem> secondMain = navigation->currentPage();
+    click(window, QStringLiteral("bAppsList"));
+    ASSERT_TRUE(showsPage(QStringLiteral("AppsListPage")));
+    EXPECT_EQ(navigation->currentPage(), list.data());
+    EXPECT_EQ(list->property("viewModel"), viewModel);
+
+    // Through another page and back: still the one list page, and Back leads where it did.
+    click(window, QStringLiteral("HamburgerButton"));
+    click(window, QStringLiteral("SettingsButton"));
+    ASSERT_TRUE(showsPage(QStringLiteral("SettingsPage")));
+    pressKey(window, Qt::Key_Escape);
+    ASSERT_TRUE(showsPage(QStringLiteral("AppsListPage")));
+    EXPECT_EQ(navigation->currentPage(), list.data());
+    pressKey(window, Qt::Key_Escape);
+    ASSERT_TRUE(showsPage(QStringLiteral("MainPage")));
+    EXPECT_FALSE(navigation->CanGoBack());
+    EXPECT_TRUE(waitFor([&] { return secondMain.isNull(); }));
+    EXPECT_TRUE(list) << "kept while the application runs";
+
+    // A cleared cache makes the list anew on the next visit.
+    navigation->ClearCache();
+    EXPECT_TRUE(waitFor([&] { return list.isNull(); }));
+    click(window, QStringLiteral("bAppsList"));
+    ASSERT_TRUE(showsPage(QStringLiteral("AppsListPage")));
+    EXPECT_NE(navigation->currentPage(), nullptr);
 }
 
 TEST_F(ShellTest, BackClosesTheMenuOverThePageFirst)

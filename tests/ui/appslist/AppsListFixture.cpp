@@ -1,5 +1,7 @@
 #include "AppsListFixture.h"
 
+#include "support/ui/ListRows.h"
+
 #include "engine/Databases.h"
 #include "platform/packages/PackageId.h"
 #include "ui/kit/ViewModelBase.h"
@@ -69,8 +71,7 @@ void AppsListTest::openList()
 
 bool AppsListTest::settled()
 {
-    Karvello::Ui::AppsListPageModel* model = viewModel();
-    return model && model->hasList() && !model->IsLoadingItems() && !model->IsRefreshingCache();
+    return appsListSettled(window);
 }
 
 QQuickItem* AppsListTest::page()
@@ -80,44 +81,19 @@ QQuickItem* AppsListTest::page()
 
 Karvello::Ui::AppsListPageModel* AppsListTest::viewModel()
 {
-    QQuickItem* list = page();
-    return list ? qvariant_cast<Karvello::Ui::AppsListPageModel*>(list->property("viewModel")) : nullptr;
+    return appsListModel(window);
 }
 
 QStringList AppsListTest::shownRows()
 {
-    QStringList rows;
-    Karvello::Ui::GroupedListModel* model = viewModel()->groupsModel();
-    QString key;
-    for (int row = 0; row < model->rowCount(); ++row) {
-        const QModelIndex index = model->index(row);
-        const QString rowKey = index.data(Karvello::Ui::GroupedListModel::GroupKeyRole).toString();
-        if (row == 0 || rowKey != key)
-            rows << "[" + rowKey + "]";
-        key = rowKey;
-        rows << index.data(Karvello::Ui::AppsListPageModel::DisplayNameRole).toString();
-    }
-    return rows;
+    return groupedRows(*viewModel()->groupsModel(), [](const QModelIndex& index) {
+        return index.data(Karvello::Ui::AppsListPageModel::DisplayNameRole).toString();
+    });
 }
 
 QQuickItem* AppsListTest::row(const QString& displayName, const QString& list)
 {
-    QQuickItem* view = findItem(window, list);
-    if (!view)
-        return nullptr;
-    // Delegates hang below the view's content item, not below the view as QObjects.
-    const QList<QQuickItem*> top = view->childItems();
-    std::vector<QQuickItem*> pending(top.begin(), top.end());
-    while (!pending.empty()) {
-        QQuickItem* item = pending.back();
-        pending.pop_back();
-        if (item->objectName() == QLatin1String("appRow") && item->isVisible() &&
-            item->property("displayName").toString() == displayName)
-            return item;
-        for (QQuickItem* child : item->childItems())
-            pending.push_back(child);
-    }
-    return nullptr;
+    return findRow(findItem(window, list), displayName);
 }
 
 QString AppsListTest::labelOf(const QString& objectName)

@@ -70,8 +70,7 @@ protected:
         platform::Dialogs::setCurrent(&yes);
         platform::ToastNotifier::setCurrent(&toasts);
         pickers.answer = [this] { return std::optional<QString>(sets.qpath()); };
-        click(window, "MoreButton");
-        click(window, "bConvertFromZelvrant");
+        clickCommand(window, "bConvertFromZelvrant");
         waitFor([&] { return !toasts.shown.isEmpty(); });
         platform::ToastNotifier::setCurrent(nullptr);
         return toasts.shown;
@@ -93,14 +92,15 @@ TEST_F(AppsListConversionTest, TheToastTellsWhatWasConverted)
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].contains("symbol_ok.png"));
     // Two of the three: the archive lacks the third.
-    EXPECT_TRUE(shown[0].contains("The operation has finished.\n\r2 of 3 apps converted")) << shown[0].toStdString();
+    EXPECT_TRUE(shown[0].contains("The operation has finished.\n2 of 3 apps converted")) << shown[0].toStdString();
     EXPECT_EQ(pickers.lastStartLocation, platform::PickerLocationId::Desktop);
+    EXPECT_EQ(pickers.lastTitle, "Choose the folder of the Zelvrant backup set");
 
     toasts.shown.clear();
     writeSet({{"Orvane.Chess", "Brindle Chess"}});
     shown = convert();
     ASSERT_EQ(shown.size(), 1);
-    EXPECT_TRUE(shown[0].contains("Brindle Chess\n\rThe app data has been converted.")) << shown[0].toStdString();
+    EXPECT_TRUE(shown[0].contains("Brindle Chess\nThe app data has been converted.")) << shown[0].toStdString();
 
     toasts.shown.clear();
     std::filesystem::remove(sets.path() / "metadata.json");

@@ -1,6 +1,8 @@
 // The star of a row and of the selection, kept in the favourites and shown again after a restart.
 #include "AppsListFixture.h"
 
+#include "ui/Views/Shell.h"
+#include "ui/kit/HamburgerMenu.h"
 #include "ui/kit/NavigationService.h"
 
 #include <QTest>
@@ -13,13 +15,20 @@ bool starred(QQuickItem* row)
     return row && row->property("isFavorite").toBool();
 }
 
-// A finger across the row to its right. (The shell takes a mouse drag for its menu.)
-void swipeRight(QQuickItem* row)
+// A finger, or the mouse, across the row to its right.
+void swipeRight(QQuickItem* row, bool mouse = false)
 {
     static QPointingDevice* finger = QTest::createTouchDevice();
     QQuickWindow* window = row->window();
     const QPoint start = row->mapToScene(QPointF(64, row->height() / 2)).toPoint();
     const int length = int(row->width()) - 80;
+    if (mouse) {
+        QTest::mousePress(window, Qt::LeftButton, {}, start);
+        for (int x = 16; x <= length; x += 16)
+            QTest::mouseMove(window, start + QPoint(x, 0));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, start + QPoint(length, 0));
+        return;
+    }
     QTest::touchEvent(window, finger).press(0, start, window);
     for (int x = 16; x <= length; x += 16)
         QTest::touchEvent(window, finger).move(0, start + QPoint(x, 0), window);
@@ -47,10 +56,19 @@ TEST_F(AppsListTest, AStarSetOnARowIsShownAfterARestart)
     EXPECT_TRUE(waitFor([&] { return starred(row("Eclair")); }));
     EXPECT_EQ(kit::NavigationService::instance()->CurrentPageType(), "AppsListPage");
     // The row slides back before it can be swiped again.
-    ASSERT_TRUE(waitFor([&] {
+    const auto atRest = [&] {
         QObject* swipe = qvariant_cast<QObject*>(row("Eclair")->property("swipe"));
         return swipe && swipe->property("position").toDouble() == 0 && !swipe->property("complete").toBool();
-    }));
+    };
+    ASSERT_TRUE(waitFor(atRest));
+    swipeRight(row("Eclair"));
+    EXPECT_TRUE(waitFor([&] { return !starred(row("Eclair")); }));
+    // The mouse's swipe is the row's too: it stars the row and leaves the menu closed.
+    ASSERT_TRUE(waitFor(atRest));
+    swipeRight(row("Eclair"), true);
+    EXPECT_TRUE(waitFor([&] { return starred(row("Eclair")); }));
+    EXPECT_FALSE(Karvello::Ui::Shell::HamburgerMenu()->IsOpen());
+    ASSERT_TRUE(waitFor(atRest));
     swipeRight(row("Eclair"));
     EXPECT_TRUE(waitFor([&] { return !starred(row("Eclair")); }));
 

@@ -58,8 +58,6 @@ TEST_F(FilterTest, BackClearsTheFilterFirstAndThenLeaves)
 TEST_F(FilterTest, SelectAllDoesWhatItsLabelSaysAcrossModeChanges)
 {
     openList();
-    // Wide enough for every command of multi-selection to have its button.
-    window->resize(1000, 700);
     EXPECT_EQ(findItem(window, "bSelectAll"), nullptr);
     clickCommand(window, "bSelect");
     ASSERT_NE(findItem(window, "bSelectAll"), nullptr);

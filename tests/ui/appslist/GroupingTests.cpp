@@ -16,13 +16,10 @@ TEST_F(AppsListTest, GroupsByTheFirstCharacterWithTheDefaultGroupFirst)
     const QString nameless = install("Orvane.Nameless", "Nameless");
     openList();
 
-    // A cache row without a display name, as an older cache may hold one: it is read at the next visit.
+    // A cache row without a display name, as an older cache may hold one: it is read at the next run.
     renameInCache(nameless, "");
-    pressKey(window, Qt::Key_Escape);
-    ASSERT_TRUE(showsPage("MainPage"));
-    click(window, "bAppsList");
-    ASSERT_TRUE(showsPage("AppsListPage"));
-    ASSERT_TRUE(waitFor([&] { return settled(); }));
+    stop();
+    openList();
 
     EXPECT_EQ(shownRows(),
               QStringList({"[...]", "", "(beta) tool", "[#]", "7 Days", "[E]", "Eagle", "eclair", "[Z]", "zebra"}));

@@ -40,6 +40,56 @@ TEST_F(AppsListTest, ARefreshEditsTheGroupsInPlace)
     EXPECT_EQ(row("Eclair"), eclair);
 }
 
+TEST_F(AppsListTest, AGroupEmptiedByARefreshComesBackWithItsHeaderAndJumpKey)
+{
+    install("Orvane.Zebra", "Zebra");
+    install("Orvane.Eclair", "Eclair");
+    openList();
+    const auto refresh = [&] {
+        click(window, "bRefreshCache");
+        ASSERT_TRUE(waitFor([&] { return settled(); }));
+    };
+    // The jump key of a group, looked at in the open jump list; null while it cannot be chosen.
+    const auto jumpKey = [&](const QString& key) {
+        QObject* jumpList = page()->findChild<QObject*>("jumpList");
+        EXPECT_TRUE(jumpList);
+        if (!jumpList)
+            return static_cast<QQuickItem*>(nullptr);
+        click(window, "groupHeader_" + shownRows().value(0).mid(1, 1));
+        const bool opened = waitFor([&] { return jumpList->property("opened").toBool(); });
+        EXPECT_TRUE(opened);
+        if (!opened)
+            return static_cast<QQuickItem*>(nullptr);
+        QQuickItem* item = findItem(window, "jumpTo_" + key);
+        pressKey(window, Qt::Key_Escape);
+        EXPECT_TRUE(waitFor([&] { return !jumpList->property("visible").toBool(); }));
+        return item;
+    };
+
+    uninstall("Orvane.Zebra");
+    refresh();
+    ASSERT_EQ(shownRows(), QStringList({"[E]", "Eclair"}));
+    EXPECT_EQ(jumpKey("Z"), nullptr);
+
+    // The emptied group gets a row again while another empties: the count stays as it was.
+    uninstall("Orvane.Eclair");
+    install("Orvane.Zulu", "Zulu");
+    refresh();
+    ASSERT_EQ(shownRows(), QStringList({"[Z]", "Zulu"}));
+    EXPECT_TRUE(waitFor([&] { return findItem(window, "groupHeader_Z") != nullptr; }));
+    EXPECT_EQ(findItem(window, "groupHeader_E"), nullptr);
+    EXPECT_NE(jumpKey("Z"), nullptr);
+    EXPECT_EQ(jumpKey("E"), nullptr);
+
+    // And the first group, before the others.
+    install("Orvane.Eagle", "Eagle");
+    refresh();
+    ASSERT_EQ(shownRows(), QStringList({"[E]", "Eagle", "[Z]", "Zulu"}));
+    EXPECT_TRUE(waitFor([&] { return findItem(window, "groupHeader_E") != nullptr; }));
+    EXPECT_NE(findItem(window, "groupHeader_Z"), nullptr);
+    EXPECT_NE(jumpKey("E"), nullptr);
+}
+
 TEST_F(AppsListTest, AClickOpensTheApplicationsPageAndBackKeepsTheList)
 {
     install("Orvane.Zebra", "Zebra");

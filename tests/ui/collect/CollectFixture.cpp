@@ -1,5 +1,7 @@
 #include "CollectFixture.h"
 
+#include "support/ui/ListRows.h"
+
 #include "ui/Services/ModalViews.h"
 #include "ui/Services/Toasts.h"
 #include "ui/Views/Busy.h"
@@ -35,34 +37,17 @@ void CollectTest::openList()
 {
     click(window, QStringLiteral("bAppsList"));
     ASSERT_TRUE(showsPage(QStringLiteral("AppsListPage")));
-    ASSERT_TRUE(waitFor([&] {
-        Karvello::Ui::AppsListPageModel* model = listModel();
-        return model && model->hasList() && !model->IsLoadingItems() && !model->IsRefreshingCache();
-    }));
+    ASSERT_TRUE(waitFor([&] { return appsListSettled(window); }));
 }
 
 Karvello::Ui::AppsListPageModel* CollectTest::listModel()
 {
-    QQuickItem* page = findItem(window, QStringLiteral("AppsListPage"));
-    return page ? qvariant_cast<Karvello::Ui::AppsListPageModel*>(page->property("viewModel")) : nullptr;
+    return appsListModel(window);
 }
 
 QQuickItem* CollectTest::row(const QString& displayName)
 {
-    QQuickItem* view = findItem(window, QStringLiteral("listView"));
-    if (!view)
-        return nullptr;
-    std::vector<QQuickItem*> pending{view};
-    while (!pending.empty()) {
-        QQuickItem* item = pending.back();
-        pending.pop_back();
-        if (item->objectName() == QLatin1String("appRow") && item->isVisible() &&
-            item->property("displayName").toString() == displayName)
-            return item;
-        for (QQuickItem* child : item->childItems())
-            pending.push_back(child);
-    }
-    return nullptr;
+    return findRow(findItem(window, QStringLiteral("listView")), displayName);
 }
 
 void CollectTest::selectAndBackUp(const QStringList& displayNames)

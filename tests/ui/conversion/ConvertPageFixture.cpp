@@ -79,6 +79,7 @@ void ConvertPageTest::pickSet(const std::filesystem::path& folder)
     // Read, or told why it cannot be.
     ASSERT_TRUE(waitFor(
         [&] { return pickers.calls == calls + 1 && (idle() || findItem(window, QStringLiteral("dialogCard"))); }));
+    EXPECT_EQ(pickers.lastTitle, QStringLiteral("Choose the folder of the Zelvrant backup set"));
 }
 
 bool ConvertPageTest::idle()
@@ -124,14 +125,7 @@ void ConvertPageTest::clickRow(const QString& displayName)
 
 void ConvertPageTest::clickCommand(const QString& objectName)
 {
-    QQuickItem* bar = findItem(window, QStringLiteral("commandBar"));
-    ASSERT_TRUE(bar);
-    if (QQuickItem* button = findItem(bar, objectName)) {
-        click(button);
-        return;
-    }
-    click(findItem(bar, QStringLiteral("MoreButton")));
-    click(window, objectName);
+    ui::clickCommand(window, objectName);
 }
 
 QString ConvertPageTest::answerDialog(int button)
@@ -160,8 +154,7 @@ QString ConvertPageTest::waitForToast()
     const QString shown =
         count ? toasts->data(toasts->index(count - 1), Karvello::Ui::Toasts::TitleRole).toString() : QString();
     clearToasts();
-    QString lines = shown;
-    return lines.replace(QStringLiteral("\n\n"), QStringLiteral("\n\r"));
+    return shown;
 }
 
 QString ConvertPageTest::text(const QString& objectName)

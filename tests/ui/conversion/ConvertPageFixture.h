@@ -45,8 +45,7 @@ protected:
     void clickCommand(const QString& objectName);
     // Waits for the window's dialog, clicks its button of that index and answers the dialog's text.
     QString answerDialog(int button = 0);
-    // Waits for a toast and answers its text with its lines joined by "\n\r", as the view model gave
-    // it (the toast document's reader turns the carriage return into a line feed); the toast goes.
+    // Waits for a toast and answers its text as shown, one line feed between lines; the toast goes.
     QString waitForToast();
     QString text(const QString& objectName);
 

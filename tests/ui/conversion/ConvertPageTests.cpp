@@ -76,7 +76,7 @@ TEST_F(ConvertPageTest, ChosenAppsBecomeBackupsThatRestore)
     clickRow("Кладовка");
     EXPECT_EQ(text("tbBackups"), "2 of 5 apps selected");
     clickCommand("bConvert");
-    EXPECT_EQ(waitForToast(), "The operation has finished.\n\r2 of 2 apps converted");
+    EXPECT_EQ(waitForToast(), "The operation has finished.\n2 of 2 apps converted");
     ASSERT_TRUE(waitFor([&] { return idle(); }));
     // The set is still listed with its choice.
     EXPECT_EQ(text("tbBackups"), "2 of 5 apps selected");
@@ -131,16 +131,16 @@ TEST_F(ConvertPageTest, ToastTellsHowManyOfTheChosenAppsWereConverted)
         {"two of three chosen",
          {alpha, beta, gamma},
          {"Alpha", "Gamma"},
-         "The operation has finished.\n\r2 of 2 apps converted"},
+         "The operation has finished.\n2 of 2 apps converted"},
         {"all chosen, one failing",
          {alpha, beta},
          {"Alpha", "Beta", "Gamma"},
-         "The operation has finished.\n\r2 of 3 apps converted"},
+         "The operation has finished.\n2 of 3 apps converted"},
         {"all chosen, two failing",
          {alpha},
          {"Alpha", "Beta", "Gamma"},
-         "The operation has finished.\n\rAlpha\n\r1 of 3 apps converted"},
-        {"one chosen", {alpha, beta}, {"Beta"}, "The operation has finished.\n\rBeta\n\r1 of 1 app converted"},
+         "The operation has finished.\nAlpha\n1 of 3 apps converted"},
+        {"one chosen", {alpha, beta}, {"Beta"}, "The operation has finished.\nBeta\n1 of 1 app converted"},
         {"none converted", {alpha}, {"Gamma"}, "No app could be converted."},
     };
     openPage();
@@ -187,7 +187,7 @@ TEST_F(ConvertPageTest, CancellingStopsTheRunAndLeavesOnlyWholeBackups)
 
     const QString toast = waitForToast();
     ASSERT_TRUE(waitFor([&] { return idle(); }));
-    const QStringList lines = toast.split("\n\r");
+    const QStringList lines = toast.split("\n");
     ASSERT_EQ(lines.size(), 2) << toast.toStdString();
     EXPECT_EQ(lines[0], "The operation was canceled.");
     // Each application converted is a whole backup, and only those are there.

@@ -1,5 +1,7 @@
 #include "FavoritesFixture.h"
 
+#include "support/ui/ListRows.h"
+
 #include "ui/kit/ModalHost.h"
 #include "ui/kit/NavigationService.h"
 
@@ -72,39 +74,15 @@ bool FavoritesTest::idle() const
 
 QStringList FavoritesTest::shownRows() const
 {
-    QStringList rows;
-    Karvello::Ui::GroupedListModel* model = favorites()->groupsModel();
-    QString key;
-    for (int row = 0; row < model->rowCount(); ++row) {
-        const QModelIndex index = model->index(row);
-        const QString rowKey = index.data(Karvello::Ui::GroupedListModel::GroupKeyRole).toString();
-        if (row == 0 || rowKey != key)
-            rows << "[" + rowKey + "]";
-        key = rowKey;
-        rows << index.data(FavoritesPageViewModel::DisplayNameRole).toString() +
-                    (index.data(FavoritesPageViewModel::NotInstalledRole).toBool() ? " (not installed)" : "");
-    }
-    return rows;
+    return groupedRows(*favorites()->groupsModel(), [](const QModelIndex& index) {
+        return index.data(FavoritesPageViewModel::DisplayNameRole).toString() +
+               (index.data(FavoritesPageViewModel::NotInstalledRole).toBool() ? " (not installed)" : "");
+    });
 }
 
 QQuickItem* FavoritesTest::row(const QString& displayName, const QString& list) const
 {
-    QQuickItem* view = findItem(page(), list);
-    if (!view)
-        return nullptr;
-    // Delegates hang below the view's content item, not below the view as QObjects.
-    const QList<QQuickItem*> top = view->childItems();
-    std::vector<QQuickItem*> pending(top.begin(), top.end());
-    while (!pending.empty()) {
-        QQuickItem* item = pending.back();
-        pending.pop_back();
-        if (item->objectName() == QLatin1String("appRow") && item->isVisible() &&
-            item->property("displayName").toString() == displayName)
-            return item;
-        for (QQuickItem* child : item->childItems())
-            pending.push_back(child);
-    }
-    return nullptr;
+    return findRow(findItem(page(), list), displayName);
 }
 
 QString FavoritesTest::textOf(const QString& objectName) const

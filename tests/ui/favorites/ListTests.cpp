@@ -67,8 +67,13 @@ TEST_F(FavoritesTest, TheFilterFollowsTheViewAndBackUndoesOneThingAtATime)
 {
     openFavorites();
     clickCommand("bSelect");
+    // With nothing selected there is nothing to back up: the command is shown greyed.
+    QQuickItem* bar = findItem(window, "commandBar");
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(findItem(bar, "bBackupSelected"), nullptr);
     click(row("Gone"));
     EXPECT_EQ(selectionOf(page())->property("selectedCount").toInt(), 1);
+    EXPECT_NE(findItem(bar, "bBackupSelected"), nullptr);
     EXPECT_EQ(kit::NavigationService::instance()->CurrentPageType(), "FavoritesPage");
 
     // Typing leaves multi-selection.

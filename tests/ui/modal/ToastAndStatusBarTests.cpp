@@ -43,6 +43,22 @@ TEST_F(WindowNotices, AToastShowsItsTextAndSymbolUntilDismissed)
     ASSERT_TRUE(waitFor([] { return toastTexts().isEmpty(); }));
 }
 
+TEST_F(WindowNotices, EachLineBreakOfAToastShowsOnce)
+{
+    const struct {
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        {"Done\n\r2 of 3", "Done\n2 of 3"},       {"Done\r\n2 of 3", "Done\n2 of 3"}, {"Done\r2 of 3", "Done\n2 of 3"},
+        {"Done\n\r\n\r2 of 3", "Done\n\n2 of 3"}, {"Done\n2 of 3", "Done\n2 of 3"},
+    };
+    for (const auto& c : cases) {
+        UI::ShowToastNotification(QString::fromLatin1(c.text), UI::NotificationAudioNames::Default, QString());
+        EXPECT_TRUE(waitFor([&] { return toastTexts().value(toastTexts().size() - 1) == QLatin1String(c.shown); }))
+            << c.text << " shown as " << toastTexts().value(toastTexts().size() - 1).toStdString();
+    }
+}
+
 TEST_F(WindowNotices, ToastsStackTheNewestFewAndATagReplacesItsToast)
 {
     for (const char* text : {"one", "two", "three", "four"})

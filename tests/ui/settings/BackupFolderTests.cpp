@@ -40,6 +40,7 @@ TEST_F(BackupFolderTest, AnotherFolderIsStoredShownAndGetsTheFavourites)
     ASSERT_TRUE(waitFor([&] { return textOf(QStringLiteral("tbBackupFolder")) == home.qpath("Other"); }));
     EXPECT_EQ(storedFolder(), home.qpath("Other"));
     EXPECT_EQ(pickers.lastStartLocation, platform::PickerLocationId::Desktop);
+    EXPECT_EQ(pickers.lastTitle, "Choose the backup folder");
     EXPECT_TRUE(QFile::exists(home.qpath("Other/Favorites.db")));
     EXPECT_FALSE(problemShown());
     EXPECT_FALSE(findItem(window, QStringLiteral("dialogCard")));
