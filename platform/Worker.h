@@ -2,12 +2,14 @@
 
 #include "Error.h"
 #include "Outcome.h"
+#include "ThreadCheck.h"
 
 #include <QCoro/QCoroFuture>
 #include <QCoro/QCoroTask>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <exception>
+#include <memory>
 #include <optional>
 #include <stop_token>
 #include <type_traits>
@@ -24,9 +26,27 @@ template <typename Work> QCoro::Task<std::invoke_result_t<Work>> runOnWorker(std
     if (token.stop_requested())
         throw OperationCanceledError();
 
-    QFuture<detail::Outcome<Result>> future =
-        QtConcurrent::run([work = std::move(work)]() mutable { return detail::capture(work); });
-    co_return detail::unwrap<Result>(co_await future);
+    // The work and its outcome travel in a box that the pool's task only points to: the task is moved
+    // about before the work starts, out of sight of the hand-off. The work's captures go on the worker,
+    // before the caller resumes.
+    struct Box {
+        std::optional<Work> work;
+        std::optional<detail::Outcome<Result>> outcome;
+    };
+    auto box = std::make_shared<Box>();
+    box->work.emplace(std::move(work));
+    ThreadCheck::handOver(box.get());
+    QFuture<void> future = QtConcurrent::run([box] {
+        ThreadCheck::takeOver(box.get());
+        box->outcome.emplace(detail::capture(*box->work));
+        box->work.reset();
+        ThreadCheck::handOver(box.get());
+    });
+    co_await future;
+    ThreadCheck::takeOver(box.get());
+    if (!box->outcome)
+        throw OperationCanceledError();
+    co_return detail::unwrap<Result>(std::move(*box->outcome));
 }
 
 } // namespace platform
