@@ -99,22 +99,13 @@ QCoro::Task<> AppsListPageModel::ConvertFromZelvrant()
     if (!backupFolder)
         co_return;
 
-    const auto source = std::make_shared<std::stop_source>();
-    const auto cancel = [source] { source->request_stop(); };
-    const QString converting = L(QStringLiteral("Converting"));
-    Busy::SetBusy(true, converting, QString(), cancel, std::nullopt, std::nullopt, true);
-    const auto progress = [converting, cancel](const Progresses::ProgressInfo& report) {
-        Busy::SetBusy(true, converting, report.Text, cancel,
-                      Progresses::ProgressInfo::_divideProgressByCount(report.Progress, report.Count, 2), std::nullopt,
-                      true);
-    };
-    co_await ConversionOutcome::finish(
-        [picked = *picked, backupFolder = *backupFolder, source, progress] {
+    co_await ConversionOutcome::run(
+        [picked = *picked, backupFolder = *backupFolder](std::stop_token token, ConversionOutcome::Progress progress) {
             return ZelvrantConvert::Helper::ConvertToKarvelloBackupInfo(
-                platform::StorageFolder::fromPath(picked), backupFolder, ConversionOutcome::ErrorReportFileName,
-                source->get_token(), progress);
+                platform::StorageFolder::fromPath(picked), backupFolder, ConversionOutcome::ErrorReportFileName, token,
+                progress);
         },
-        source, ConversionOutcome::Command::WholeSet);
+        ConversionOutcome::Command::WholeSet);
 }
 
 } // namespace Karvello::Ui

@@ -110,13 +110,23 @@ QCoro::Task<> show(std::optional<ZelvrantConvert::Helper::ConvertResult> result,
     co_await OrvHelper::UI::ShowMessage(content, L(QStringLiteral("ConvertFromZelvrant")), L(QStringLiteral("OK")));
 }
 
-QCoro::Task<> finish(std::function<QCoro::Task<ZelvrantConvert::Helper::ConvertResult>()> conversion,
-                     std::shared_ptr<std::stop_source> source, Command command)
+QCoro::Task<> run(Conversion conversion, Command command)
 {
+    const auto source = std::make_shared<std::stop_source>();
+    const auto cancel = [source] { source->request_stop(); };
+    const QString text = L(QStringLiteral("Converting"));
+    Busy::SetBusy(true, text, QString(), cancel, std::nullopt, std::nullopt, true);
+    // From the worker: the overlay takes its changes from any thread, in call order.
+    const Progress progress = [text, cancel](const OrvHelper::Progresses::ProgressInfo& report) {
+        Busy::SetBusy(true, text, report.Text, cancel,
+                      OrvHelper::Progresses::ProgressInfo::_divideProgressByCount(report.Progress, report.Count, 2),
+                      std::nullopt, true);
+    };
+
     std::optional<ZelvrantConvert::Helper::ConvertResult> result;
     std::exception_ptr error;
     try {
-        result = co_await conversion();
+        result = co_await conversion(source->get_token(), progress);
     } catch (const platform::OperationCanceledError&) {
         // Stopped before it began: nothing was converted.
         result.emplace();

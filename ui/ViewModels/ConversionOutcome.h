@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/conversion/ZelvrantConvert.h"
+#include "library/progresses/ProgressInfo.h"
 
 #include <QCoro/QCoroTask>
 #include <QString>
@@ -44,10 +45,15 @@ Toast describe(const std::optional<ZelvrantConvert::Helper::ConvertResult>& resu
 QCoro::Task<> show(std::optional<ZelvrantConvert::Helper::ConvertResult> result, bool canceled,
                    std::exception_ptr error, Command command);
 
-// The end of both conversion commands: awaits the conversion (one stopped before it began counts as
-// cancelled with nothing converted), takes the busy overlay down and shows the outcome.
-QCoro::Task<> finish(std::function<QCoro::Task<ZelvrantConvert::Helper::ConvertResult>()> conversion,
-                     std::shared_ptr<std::stop_source> source, Command command);
+// What a run reports its progress through; called from the worker.
+using Progress = std::function<void(const OrvHelper::Progresses::ProgressInfo&)>;
+// The conversion itself, given the run's stop token and its progress.
+using Conversion = std::function<QCoro::Task<ZelvrantConvert::Helper::ConvertResult>(std::stop_token, Progress)>;
+
+// Both conversion commands once their inputs are chosen: the busy overlay with its cancel button and
+// the run's progress, the conversion awaited (one stopped before it began counts as cancelled with
+// nothing converted), the overlay taken down and the outcome shown. Interface thread.
+QCoro::Task<> run(Conversion conversion, Command command);
 
 // The error report the pages name for a conversion.
 inline const QString ErrorReportFileName = QStringLiteral("Convert Error Report.txt");

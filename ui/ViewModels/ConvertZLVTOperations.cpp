@@ -147,24 +147,14 @@ QCoro::Task<> ConvertZLVTViewModel::Convert(Apps apps)
     if (!backupFolder)
         co_return;
 
-    const auto source = std::make_shared<std::stop_source>();
-    const auto cancel = [source] { source->request_stop(); };
-    const QString text = L(QStringLiteral("Converting"));
-    Busy::SetBusy(true, text, QString(), cancel, std::nullopt, std::nullopt, true);
-    // From the worker: the overlay takes its changes from any thread, in call order.
-    const auto progress = [text, cancel](const OrvHelper::Progresses::ProgressInfo& report) {
-        Busy::SetBusy(true, text, report.Text, cancel,
-                      OrvHelper::Progresses::ProgressInfo::_divideProgressByCount(report.Progress, report.Count, 2),
-                      std::nullopt, true);
-    };
-    co_await ConversionOutcome::finish(
-        [apps = std::move(apps), setFolder, backupFolder = *backupFolder, date = creationDate->toLocalTime(), source,
-         progress]() mutable {
+    co_await ConversionOutcome::run(
+        [apps = std::move(apps), setFolder, backupFolder = *backupFolder,
+         date = creationDate->toLocalTime()](std::stop_token token, ConversionOutcome::Progress progress) mutable {
             return ZelvrantConvert::Helper::ConvertToKarvelloBackupInfo(std::move(apps), setFolder, backupFolder, date,
-                                                                        ConversionOutcome::ErrorReportFileName,
-                                                                        source->get_token(), progress);
+                                                                        ConversionOutcome::ErrorReportFileName, token,
+                                                                        progress);
         },
-        source, ConversionOutcome::Command::ChosenApps);
+        ConversionOutcome::Command::ChosenApps);
 }
 
 } // namespace Karvello::Ui
