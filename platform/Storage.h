@@ -13,6 +13,7 @@
 namespace platform {
 
 class FileStream;
+class FolderNames;
 class StorageFile;
 class StorageFolder;
 
@@ -50,6 +51,7 @@ protected:
     bool m_phone = false;
 
     friend class StorageFolder;
+    friend class FolderNames;
 };
 
 class StorageFile : public StorageItem {
@@ -68,6 +70,7 @@ private:
     using StorageItem::StorageItem;
     friend class StorageFolder;
     friend class StorageItem;
+    friend class FolderNames;
 };
 
 class StorageFolder : public StorageItem {
@@ -101,6 +104,7 @@ private:
     using StorageItem::StorageItem;
     friend class StorageItem;
     friend class StorageFile;
+    friend class FolderNames;
 };
 
 // Throws InvalidName for a name that is empty, ".", "..", or holds '/' or NUL.

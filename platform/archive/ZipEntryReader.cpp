@@ -1,6 +1,7 @@
 #include "ZipEntryReader.h"
 
 #include "ZipArchiveState.h"
+#include "ZipCrc.h"
 #include "ZipFileIo.h"
 
 #include <algorithm>
@@ -56,7 +57,7 @@ qint64 ZipEntryReader::readData(char* data, qint64 maxSize)
     try {
         const std::size_t n =
             m_inflating ? readDeflated(data, std::size_t(maxSize)) : readStored(data, std::size_t(maxSize));
-        m_crc = crc32_z(m_crc, reinterpret_cast<const Bytef*>(data), n);
+        m_crc = crc32(m_crc, data, n);
         m_produced += n;
         if (m_produced > m_length)
             damaged("it is longer than its directory record says");

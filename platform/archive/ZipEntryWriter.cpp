@@ -1,6 +1,7 @@
 #include "ZipEntryWriter.h"
 
 #include "ZipArchiveState.h"
+#include "ZipCrc.h"
 
 #include <algorithm>
 #include <limits>
@@ -40,7 +41,7 @@ qint64 ZipEntryWriter::writeData(const char* data, qint64 size)
     try {
         if (m_archive->failure)
             throw *m_archive->failure;
-        m_crc = crc32_z(m_crc, reinterpret_cast<const Bytef*>(data), std::size_t(size));
+        m_crc = crc32(m_crc, data, std::size_t(size));
         m_length += quint64(size);
         if (m_deflater)
             deflate(data, std::size_t(size), Z_NO_FLUSH);

@@ -19,14 +19,15 @@ ZipOutput::ZipOutput(int fd, quint64 start, QString path)
 
 void ZipOutput::write(const char* data, std::size_t size)
 {
-    if (size > kBufferSize - m_used) {
+    // A block as large as the buffer goes to the file as it is, whatever the buffer holds.
+    if (size >= kBufferSize) {
         flush();
-        if (size >= kBufferSize) {
-            writeAt(m_fd, data, size, m_start, m_path);
-            m_start += size;
-            return;
-        }
+        writeAt(m_fd, data, size, m_start, m_path);
+        m_start += size;
+        return;
     }
+    if (size > kBufferSize - m_used)
+        flush();
     std::memcpy(m_buffer.get() + m_used, data, size);
     m_used += size;
 }

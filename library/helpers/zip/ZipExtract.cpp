@@ -3,8 +3,17 @@
 #include "ZipEntries.h"
 #include "ZipPaths.h"
 #include "library/helpers/StreamHelper.h"
+#include "platform/FileStream.h"
+#include "platform/FolderNames.h"
 #include "platform/Worker.h"
 
+#include <QHash>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -71,21 +80,70 @@ std::vector<Extraction> plan(platform::ZipArchive& archive, const QString& itemP
     return steps;
 }
 
-void copyEntry(platform::ZipArchiveEntry& entry, const platform::StorageFolder& folder, int bufferSize,
-               std::stop_token token)
+// Writes the entry into the file that create makes. A copy that does not complete, by an error, a
+// failed checksum or a cancel, takes its file away again (through the folder's own lookup of
+// `folder`), so that only whole files of the archive are left.
+void copyEntry(platform::ZipArchiveEntry& entry, const std::function<std::unique_ptr<platform::FileStream>()>& create,
+               const platform::StorageFolder& folder, int bufferSize, std::stop_token token)
 {
     const auto source = entry.open();
-    const platform::StorageFile file =
-        folder.createFile(entry.name(), platform::CreationCollisionOption::ReplaceExisting);
-    const auto target = file.open(platform::FileAccessMode::ReadWrite);
-    StreamHelper::CopyToStream(*source, *target, bufferSize, true, token);
-    target->finish();
-    // A copy cut short has not read to the end, where the checksum is tested.
-    if (token.stop_requested())
-        source->close();
-    else
-        source->finish();
+    std::unique_ptr<platform::FileStream> target = create();
+    const auto removeWritten = [&] {
+        target.reset();
+        try {
+            if (const std::optional<platform::StorageFile> written = folder.tryGetFile(entry.name()))
+                written->deleteItem();
+        } catch (...) {
+            // The error of the copy is the one to report.
+        }
+    };
+    try {
+        StreamHelper::CopyToStream(*source, *target, bufferSize, true, token);
+        target->finish();
+        // A copy cut short has not read to the end, where the checksum is tested.
+        if (token.stop_requested()) {
+            source->close();
+            removeWritten();
+        } else {
+            source->finish();
+        }
+    } catch (...) {
+        removeWritten();
+        throw;
+    }
 }
+
+// The folders of one extraction, each opened or made once and listed once, so that writing many
+// entries costs no listing per entry. Keyed by the path as the entries give it, and each folder known
+// once by its place on disk, so that two spellings of one folder share what is known of its names.
+class Targets {
+public:
+    explicit Targets(const platform::StorageFolder& root) { m_byPath.insert(QString(), &names(root)); }
+
+    // The folder of the first `count` components, opened or made as UnzipEntryToFolder does.
+    platform::FolderNames& folder(const QStringList& components, qsizetype count)
+    {
+        const QString key = components.mid(0, count).join(ZipDirectorySeparatorChar);
+        if (platform::FolderNames* known = m_byPath.value(key))
+            return *known;
+        platform::FolderNames& parent = folder(components, count - 1);
+        platform::FolderNames& made = names(parent.openOrCreateFolder(components[count - 1]));
+        m_byPath.insert(key, &made);
+        return made;
+    }
+
+private:
+    platform::FolderNames& names(const platform::StorageFolder& folder)
+    {
+        auto& slot = m_byPlace[folder.hostPath()];
+        if (!slot)
+            slot = std::make_unique<platform::FolderNames>(folder);
+        return *slot;
+    }
+
+    std::map<std::filesystem::path, std::unique_ptr<platform::FolderNames>> m_byPlace;
+    QHash<QString, platform::FolderNames*> m_byPath;
+};
 
 } // namespace
 
@@ -96,11 +154,24 @@ void UnZipToFolder(platform::ZipArchive& zipArchive, const platform::StorageFold
     for (const Extraction& step : steps) {
         checkRelative(step.entry->fullName(), *step.entry);
         checkRelative(step.target, *step.entry);
+        checkRelative(step.entry->name(), *step.entry);
     }
+    // As UnzipEntryToFolder for each step, with the folders' names kept between the steps.
+    std::optional<Targets> targets;
     for (const Extraction& step : steps) {
         if (cancellationToken.stop_requested())
             return;
-        UnzipEntryToFolder(*step.entry, step.target, destinationFolder, bufferSize, cancellationToken);
+        if (step.target.isEmpty())
+            continue;
+        if (!targets)
+            targets.emplace(destinationFolder);
+        const QStringList components = step.target.split(ZipDirectorySeparatorChar);
+        platform::FolderNames& folder = targets->folder(components, components.size() - 1);
+        if (components.back().isEmpty())
+            continue;
+        copyEntry(
+            *step.entry, [&] { return folder.replaceFile(step.entry->name()); }, folder.folder(), bufferSize,
+            cancellationToken);
     }
 }
 
@@ -146,7 +217,13 @@ void UnzipEntryToFolder(platform::ZipArchiveEntry& entry, const QString& filePat
         folder = folder.createFolder(component, platform::CreationCollisionOption::OpenIfExists);
     if (last.isEmpty())
         return;
-    copyEntry(entry, folder, bufferSize, cancellationToken);
+    copyEntry(
+        entry,
+        [&] {
+            return folder.createFile(entry.name(), platform::CreationCollisionOption::ReplaceExisting)
+                .open(platform::FileAccessMode::ReadWrite);
+        },
+        folder, bufferSize, cancellationToken);
 }
 
 } // namespace OrvHelper::ZipHelper

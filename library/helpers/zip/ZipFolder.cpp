@@ -10,6 +10,8 @@ namespace OrvHelper::ZipHelper {
 
 namespace {
 
+constexpr int kLargeFileBufferSize = 1 << 20;
+
 QString folderPrefix(const QString& parent, const platform::StorageFolder& folder, bool includeFolder)
 {
     QString prefix;
@@ -58,15 +60,23 @@ bool AddFolder(platform::ZipArchive& zipArchive, const platform::StorageFolder& 
                const QString& ParentFolderRelativePath, platform::CompressionLevel CompressionLevel, int bufferSize,
                std::stop_token cancellationToken, bool incloudeEmptyFolder)
 {
-    std::vector<platform::StorageFile> files = folder.files();
-    std::erase_if(files, [&](const platform::StorageFile& file) { return isArchiveFile(zipArchive, file); });
+    // One listing gives both the files and the folders, in the order the separate listings give them.
+    std::vector<platform::StorageFile> files;
+    std::vector<platform::StorageFolder> folders;
+    for (platform::StorageFolder::Item& item : folder.items()) {
+        if (auto* file = std::get_if<platform::StorageFile>(&item)) {
+            if (!isArchiveFile(zipArchive, *file))
+                files.push_back(std::move(*file));
+        } else {
+            folders.push_back(std::get<platform::StorageFolder>(std::move(item)));
+        }
+    }
     for (const auto& file : files) {
         if (cancellationToken.stop_requested())
             return false;
         AddFile(zipArchive, file, ParentFolderRelativePath, CompressionLevel, bufferSize, cancellationToken);
     }
 
-    const std::vector<platform::StorageFolder> folders = folder.folders();
     // An empty prefix would name no entry: an empty root folder is an archive without entries.
     if (incloudeEmptyFolder && files.empty() && folders.empty() && !ParentFolderRelativePath.isEmpty())
         zipArchive.createEntry(ParentFolderRelativePath);
@@ -86,8 +96,12 @@ bool AddFile(platform::ZipArchive& zipArchive, const platform::StorageFile& file
 {
     platform::ZipArchiveEntry* entry = zipArchive.createEntry(ParentFolderRelativePath + file.name(), CompressionLevel);
     const auto source = file.open(platform::FileAccessMode::Read);
-    const auto target = entry->open(static_cast<quint64>(source->size()));
-    StreamHelper::CopyToStream(*source, *target, bufferSize, true, cancellationToken);
+    const qint64 size = source->size();
+    const auto target = entry->open(static_cast<quint64>(size));
+    // A file larger than the buffer goes through blocks as large as the archive's own buffer, which
+    // the archive then writes as they are, without copying them into that buffer first.
+    const int copySize = size > bufferSize ? std::max(bufferSize, kLargeFileBufferSize) : bufferSize;
+    StreamHelper::CopyToStream(*source, *target, copySize, true, cancellationToken);
     // Both streams are closed quietly by their destructors when anything above throws.
     target->finish();
     source->finish();

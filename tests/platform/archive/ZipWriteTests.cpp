@@ -34,6 +34,8 @@ TEST(ZipWrite, MixedArchivePassesIndependentReaders)
         {QStringLiteral("写真/照片 1.bin"), randomBytes(70000, 1), CompressionLevel::NoCompression},
         // Larger than the write buffer: its header is patched in the file, not in memory.
         {QStringLiteral("large/random.bin"), randomBytes(3 << 20, 2), CompressionLevel::Optimal},
+        // Stored and larger than the write buffer: written past it, after the headers it holds.
+        {QStringLiteral("large/stored.bin"), randomBytes(3 << 20, 3), CompressionLevel::NoCompression},
         {QStringLiteral("empty.txt"), {}, CompressionLevel::Optimal},
     };
     const StorageFile file = newFile(dir, "mixed.zip", "old content that Create must drop");
