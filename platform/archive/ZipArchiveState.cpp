@@ -4,10 +4,39 @@
 #include "ZipEntryReader.h"
 #include "ZipEntryWriter.h"
 #include "ZipFileIo.h"
+#include "ZipNames.h"
+
+#include <algorithm>
+#include <string>
 
 namespace platform {
 
 using namespace zip;
+
+namespace {
+
+// Whether the local header or the data of an entry lies at or after `offset`. The local header, whose
+// name and extra field set where the data begins, is read only for the entries that end near it.
+bool reachesInto(int fd, const std::deque<EntryRecord>& records, quint64 offset, const QString& path)
+{
+    constexpr quint64 longestHeader = kLocalHeaderSize + 2 * kMax16;
+    for (const EntryRecord& e : records) {
+        if (e.localOffset >= offset)
+            return true;
+        const quint64 room = offset - e.localOffset;
+        if (room >= longestHeader && e.compressedLength <= room - longestHeader)
+            continue;
+        char header[kLocalHeaderSize];
+        if (room < kLocalHeaderSize || readAt(fd, header, kLocalHeaderSize, e.localOffset, path) < kLocalHeaderSize)
+            return true;
+        const quint64 headerLength = kLocalHeaderSize + get16(header + 26) + get16(header + 28);
+        if (headerLength > room || e.compressedLength > room - headerLength)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 ZipArchiveState::ZipArchiveState(ZipArchive& owner, const StorageFile& file, ZipArchiveMode mode)
     : owner(owner),
@@ -37,6 +66,10 @@ ZipArchiveState::ZipArchiveState(ZipArchive& owner, const StorageFile& file, Zip
         oldDirectorySize = dir.directorySize;
         oldCount = records.size();
         base = dir.base;
+        // Entries appended over the directory would overwrite an entry that reaches into it (an unusual
+        // layout, but a readable one): they then go after everything.
+        appendOffset =
+            reachesInto(stream->handle(), records, dir.directoryOffset, path()) ? fileLength : dir.directoryOffset;
     }
 }
 
@@ -76,6 +109,13 @@ std::unique_ptr<Stream> ZipArchiveState::openReader(std::size_t i)
     const quint64 dataOffset = e.localOffset + kLocalHeaderSize + get16(header + 26) + get16(header + 28);
     if (dataOffset > fileLength || e.compressedLength > fileLength - dataOffset)
         throw damaged(QStringLiteral("its data ends early"));
+    // The directory and the local header must name the same entry: a name altered in one of them
+    // would put the data in another place than the one checked.
+    std::string localName(get16(header + 26), '\0');
+    if (readAt(stream->handle(), localName.data(), localName.size(), e.localOffset + kLocalHeaderSize, path()) <
+            localName.size() ||
+        decodeName(localName.data(), localName.size(), e.flags & kFlagUtf8) != e.fullName)
+        throw damaged(QStringLiteral("its local header names another entry"));
     if (e.method == kMethodStored && e.compressedLength != e.length)
         throw damaged(QStringLiteral("its stored length is wrong"));
     return std::make_unique<ZipEntryReader>(*this, e, dataOffset);

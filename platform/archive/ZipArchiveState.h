@@ -63,6 +63,8 @@ struct ZipArchiveState {
     quint64 oldDirectorySize = 0;
     std::size_t oldCount = 0;
     quint64 base = 0; // bytes before the archive proper
+    // Where new entries go: over the old directory, or after everything when an entry's data lies there.
+    quint64 appendOffset = 0;
 
     std::optional<zip::ZipOutput> output; // from the first write on
     std::optional<std::size_t> current;   // the entry created last, until it is written

@@ -10,7 +10,7 @@ using namespace zip;
 ZipOutput& ZipArchiveState::out()
 {
     if (!output)
-        output.emplace(stream->handle(), oldTail.isEmpty() ? 0 : oldDirectoryOffset, path());
+        output.emplace(stream->handle(), oldTail.isEmpty() ? 0 : appendOffset, path());
     return *output;
 }
 

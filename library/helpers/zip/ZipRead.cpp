@@ -55,6 +55,11 @@ std::optional<QString> ReadFileAsText(platform::ZipArchive& zipArchive, const QS
     platform::ZipArchiveEntry* entry = zipArchive.getEntry(entryPath);
     if (!entry)
         return std::nullopt;
+    // The reader stops an entry at its recorded length, so that length bounds what is held in memory.
+    if (entry->length() > MaxTextEntryLength)
+        throw platform::Error(platform::ErrorKind::Corrupt,
+                              QStringLiteral("The entry \"%1\" is too long to be a text").arg(entryPath),
+                              zipArchive.file().path());
     const auto stream = entry->open();
     const QByteArray bytes = StreamHelper::ToArray_Ex(*stream, CopyBufferSize);
     // Ending the stream checks the entry's checksum.

@@ -154,6 +154,29 @@ TEST(ZipRead, AByteOrderMarkStaysInTheText)
     EXPECT_EQ(ZipArchiveReadFileAsText(file, "bom.txt", 2), QChar(0xFEFF) + QStringLiteral("hi"));
 }
 
+// A hostile backup's description may inflate to gigabytes; its recorded length is refused first.
+TEST(ZipRead, ATextLongerThanTheLimitIsRefusedBeforeItIsRead)
+{
+    TempDir tmp;
+    tmp.write("t.zip", {});
+    const auto file = platform::StorageFile::fromPath(tmp.qpath("t.zip"));
+    const QString longest(qsizetype(MaxTextEntryLength), u' ');
+    {
+        platform::ZipArchive archive(file, platform::ZipArchiveMode::Create);
+        AddTextAsFile(archive, "Longest.txt", longest, platform::CompressionLevel::Optimal);
+        AddTextAsFile(archive, "AppInfo.txt", longest + u' ', platform::CompressionLevel::Optimal);
+        archive.close();
+    }
+    EXPECT_EQ(ZipArchiveReadFileAsText(file, "Longest.txt", DefaultBufferSize), longest);
+    try {
+        ZipArchiveReadFileAsText(file, "AppInfo.txt", DefaultBufferSize);
+        ADD_FAILURE() << "no error";
+    } catch (const platform::Error& error) {
+        EXPECT_EQ(error.kind(), platform::ErrorKind::Corrupt);
+        EXPECT_EQ(error.path(), file.path());
+    }
+}
+
 // Backups on write-protected media must still list, size, restore and convert.
 TEST(ZipRead, ReadingFormsNeverOpenForWriting)
 {
