@@ -1,5 +1,6 @@
 // Deleting a backup: a single file's archive, a folder backup's folder, or one member of a collection.
 #include "AppBackupInfo.h"
+#include "TextFiles.h"
 
 #include "collections/AppsBackupCollection.h"
 #include "collections/MemberEntries.h"
@@ -24,8 +25,10 @@ RestoreResult failed(const QString& key)
 }
 
 // The member leaves the description first, and only then the archive: a process killed in between
-// leaves the other members listed and whole, and the removed one unlisted. Once it is unlisted the
-// deletion has succeeded; an error in clearing what is left stays in the result beside the success.
+// leaves the other members listed and whole, and the removed one unlisted. A rewrite that fails on
+// its writes (a full disk) puts the member back into the description, and the deletion fails; one
+// that fails on an archive that does not read leaves the member unlisted, the most a deletion can do
+// there, and its error stays in the result beside the success.
 RestoreResult deleteMember(AppBackupInfo& backup)
 {
     const std::optional<platform::StorageFile> zipFile = backup.GetZipFile();
@@ -57,6 +60,7 @@ RestoreResult deleteMember(AppBackupInfo& backup)
             res.setException(std::current_exception());
         }
     } else {
+        const QByteArray listed = TextFiles::readAll(*description);
         collection->Save(*description);
         // A second member of the same folder (the same application listed twice) keeps the entries.
         const bool shared = std::any_of(apps.begin(), apps.end(), [&](const MinAppBackupInfo& m) {
@@ -65,8 +69,12 @@ RestoreResult deleteMember(AppBackupInfo& backup)
         try {
             if (!shared)
                 MemberEntries::removeAll(*zipFile, prefix);
-        } catch (const platform::Error&) {
+        } catch (const platform::Error& error) {
             res.setException(std::current_exception());
+            if (error.kind() != platform::ErrorKind::Corrupt && error.kind() != platform::ErrorKind::Unsupported) {
+                TextFiles::writeAll(*folder, description->name(), listed);
+                return res;
+            }
         }
     }
     res.Success = true;

@@ -9,9 +9,11 @@
 #include "platform/archive/ZipArchive.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QHash>
 #include <QSet>
 
+#include <climits>
 #include <filesystem>
 
 namespace Karvello::RestoreChecks {
@@ -28,8 +30,9 @@ bool startsWithDrive(const QString& path)
     throw platform::Error(kind, message, zipFile.path());
 }
 
-// The target's components; refused when it is absolute or has an empty, "." or ".." component. The
-// phone reads '\' as a separator too, so it separates components here as well.
+// The target's components; refused when it is absolute or has an empty, "." or ".." component, or
+// one that storage would refuse half way (holding NUL, or too long for the file system). The phone
+// reads '\' as a separator too, so it separates components here as well.
 QStringList components(const QString& target, const platform::ZipArchiveEntry& entry)
 {
     QString path = target;
@@ -39,7 +42,8 @@ QStringList components(const QString& target, const platform::ZipArchiveEntry& e
         parts.removeLast();
     bool safe = !path.startsWith(u'/') && !startsWithDrive(path);
     for (const QString& part : std::as_const(parts)) {
-        if (part.isEmpty() || part == QStringLiteral(".") || part == QStringLiteral(".."))
+        if (part.isEmpty() || part == QStringLiteral(".") || part == QStringLiteral("..") || part.contains(QChar()) ||
+            QFile::encodeName(part).size() > NAME_MAX)
             safe = false;
     }
     if (!safe)
@@ -126,9 +130,14 @@ void checkArchive(const platform::StorageFile& zipFile, const QString& itemPath,
                        zipFile);
         }
     }
-    for (platform::ZipArchiveEntry* entry : entries) {
-        if (!OrvHelper::ZipHelper::IsZipDirectory(entry->fullName()))
-            readToEnd(*entry, cancellationToken);
+    // A folder's entry too, for its local header must agree with the directory.
+    for (platform::ZipArchiveEntry* entry : entries)
+        readToEnd(*entry, cancellationToken);
+    // The entries outside itemPath are not restored, but one that a damaged name moved out of it would
+    // be missed: opening an entry checks its local header against the directory.
+    if (!dir.isEmpty()) {
+        for (platform::ZipArchiveEntry* entry : archive.entries())
+            entry->open()->close();
     }
     archive.close();
 }

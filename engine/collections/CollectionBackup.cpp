@@ -1,7 +1,8 @@
 // One run that backs up several applications into a collection. The collection is built in a
 // temporary folder beside its final place and put there only when at least one application was
 // saved, the description is written and the archive holds every member; until then an older
-// collection of the name stands as it was.
+// collection of the name stands as it was. A run that missed an application replaces no older
+// collection that holds that application.
 #include "AppsBackupCollection.h"
 #include "MemberEntries.h"
 #include "RunReport.h"
@@ -16,11 +17,37 @@
 #include "platform/SafeWrite.h"
 #include "platform/Worker.h"
 
+#include <algorithm>
+
 namespace Karvello {
 
 namespace {
 
 using OrvHelper::Progresses::ProgressInfo;
+
+// Whether replacing the older collection in `older` would lose a backup: it holds an application that
+// the run was asked for and did not save. A description that cannot be read may hold any.
+bool replacingLosesAMember(const platform::StorageFolder& older,
+                           const std::vector<std::shared_ptr<AppInfoCached>>& asked, const AppsBackupCollection& made)
+{
+    const std::optional<platform::StorageFile> description = older.tryGetFile(AppsBackupCollection::AppsInfoFileName);
+    if (!description)
+        return false;
+    AppsBackupCollectionPtr previous;
+    try {
+        previous = AppsBackupCollection::Load(*description);
+    } catch (const platform::Error&) {
+        return true;
+    }
+    const auto holds = [](const std::vector<MinAppBackupInfo>& members, const QString& familyName) {
+        return std::ranges::any_of(members, [&](const MinAppBackupInfo& member) {
+            return member.FamilyName.compare(familyName, Qt::CaseInsensitive) == 0;
+        });
+    };
+    return std::ranges::any_of(asked, [&](const std::shared_ptr<AppInfoCached>& app) {
+        return !holds(made.Apps, app->FamilyName()) && holds(previous->Apps, app->FamilyName());
+    });
+}
 
 // What the run needs before its loop: made on a worker, so that its errors end the task.
 struct Setup {
@@ -152,7 +179,14 @@ AppsBackupCollection::CreatBackup(platform::StorageFolder BackupFolder,
         if (prog)
             prog(fixedStep(QStringLiteral("Saving backup info...")));
         try {
-            placed = co_await platform::runOnWorker(std::stop_token(), [&] {
+            placed = co_await platform::runOnWorker(std::stop_token(), [&]() -> std::optional<platform::StorageFolder> {
+                // A run that missed an application must not lose that application's backup in an older
+                // collection of the name: the older one then stays whole, and the run fails.
+                if (pr < count) {
+                    const std::optional<platform::StorageFolder> older = setup->collections.tryGetFolder(folderName);
+                    if (older && replacingLosesAMember(*older, appsList, *collection))
+                        return std::nullopt;
+                }
                 const platform::StorageFile description = setup->building->folder().createFile(
                     AppsInfoFileName, platform::CreationCollisionOption::ReplaceExisting);
                 collection->Save(description);

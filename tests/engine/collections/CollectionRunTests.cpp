@@ -151,6 +151,29 @@ TEST_F(CollectionRunTest, ANewCollectionReplacesAnOlderOneOfTheSameCleanName)
     EXPECT_EQ(described(daily())->Name(), QStringLiteral("Daily:: set"));
 }
 
+// An application that the run misses keeps its backup: an older collection that holds it is not
+// replaced, and the run fails; one that does not hold it is.
+TEST_F(CollectionRunTest, AnApplicationThatIsMissedKeepsItsBackupInTheOlderCollection)
+{
+    writeCollection("Daily set", collectionJson(QStringLiteral("Daily set"), {notesFamily, ghostFamily}),
+                    {{notesFolder + "LocalState/notes.txt", "old notes"}});
+    const auto before = snapshot(daily());
+    const auto kept = run({notesRecord(), ghostRecord()}, QStringLiteral("Daily set"));
+    ASSERT_TRUE(kept);
+    EXPECT_FALSE(kept->Success);
+    EXPECT_EQ(familiesOf(*described(daily())), (QStringList{notesFamily, ghostFamily}));
+    for (const auto& [name, content] : before)
+        EXPECT_EQ(snapshot(daily()).at(name), content) << name;
+
+    writeCollection("Daily set", collectionJson(QStringLiteral("Daily set"), {notesFamily}),
+                    {{notesFolder + "LocalState/notes.txt", "old notes"}});
+    const auto replaced = run({notesRecord(), ghostRecord()}, QStringLiteral("Daily set"));
+    ASSERT_TRUE(replaced && replaced->Success);
+    EXPECT_EQ(familiesOf(*described(daily())), QStringList{notesFamily});
+    EXPECT_EQ(zipEntries(daily() / "AppsData.zip"),
+              (QStringList{notesFolder + "LocalState/notes.txt", notesFolder + "Settings/settings.dat"}));
+}
+
 TEST_F(CollectionRunTest, AnEmptyDataFolderIsAMemberEvenWithoutEmptyFolders)
 {
     std::filesystem::remove_all(phone.dir().path() / onPhone(notesData));
