@@ -119,7 +119,7 @@ TEST_F(SettingsPageTest, AnotherLanguageIsOnlyStoredByTheRestartWhichClosesTheAp
     const QStringList offered = platform::ApplicationLanguages::manifestLanguages();
     const QString german = QStringLiteral("lang%1").arg(offered.indexOf(QStringLiteral("de-DE")) + 1);
     QQuickItem* langs = findItem(window, QStringLiteral("comboBoxLangs"));
-    EXPECT_EQ(langs->property("displayText").toString(), QStringLiteral("System language"));
+    EXPECT_EQ(langs->property("displayText").toString(), QStringLiteral("System Language"));
     EXPECT_FALSE(findItem(window, QStringLiteral("bRestartForLang")));
 
     choose(QStringLiteral("comboBoxLangs"), german);
