@@ -1,7 +1,12 @@
 #include "ui/App/App.h"
 
+#include "platform/Languages.h"
+
 #include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QQuickStyle>
+#include <QTranslator>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(KarvelloPlugin)
@@ -16,6 +21,12 @@ int main(int argc, char* argv[])
     QQuickStyle::setStyle(QStringLiteral("Universal"));
 
     Karvello::Ui::App app;
+    // Qt's own texts, such as the buttons of its folder and file dialogs, in the interface's language
+    // where Qt has them.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(platform::ApplicationLanguages::currentLanguage()), QStringLiteral("qt"),
+                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtTexts);
     if (!app.CreateRootElement())
         return 1;
     return QGuiApplication::exec();
