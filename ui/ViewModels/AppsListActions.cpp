@@ -37,10 +37,7 @@ QCoro::Task<> AppsListPageModel::ChangeFavorites(std::vector<Record> records, bo
         if (self)
             self->setIsChangingFavorites(on);
     });
-    kit::ScopedFlag busy([](bool on) {
-        Busy::SetBusy(on, on ? L(QStringLiteral("Loading")) : QString(), QString(), nullptr, std::nullopt, std::nullopt,
-                      on);
-    });
+    const kit::ScopedFlag busy = Busy::WhileLoading();
     co_await AppInfoCached::ChangeIsFavoriteInDBAsync(std::move(records), isFavorite, true);
 }
 

@@ -224,10 +224,7 @@ QCoro::Task<> FavoritesPageViewModel::ChangeFavorites(std::vector<Record> favori
         if (self)
             self->setIsChangingFavorites(on);
     });
-    kit::ScopedFlag busy([](bool on) {
-        Busy::SetBusy(on, on ? L(QStringLiteral("Loading")) : QString(), QString(), nullptr, std::nullopt, std::nullopt,
-                      on);
-    });
+    const kit::ScopedFlag busy = Busy::WhileLoading();
     co_await Favorite::ChangeFavoriteInDBAsync(std::move(favorites), isFavorite);
 }
 

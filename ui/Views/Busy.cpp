@@ -1,5 +1,6 @@
 #include "Busy.h"
 
+#include "library/culture/CultureHelper.h"
 #include "library/handlers/CommandHandler.h"
 #include "platform/Dispatcher.h"
 #include "ui/Services/ModalViews.h"
@@ -7,6 +8,14 @@
 #include "ui/kit/ModalHost.h"
 
 namespace Karvello::Ui {
+
+kit::ScopedFlag Busy::WhileLoading()
+{
+    return kit::ScopedFlag([](bool on) {
+        SetBusy(on, on ? OrvHelper::CultureHelper::getLocalizedString(QStringLiteral("Loading")) : QString(), QString(),
+                nullptr, std::nullopt, std::nullopt, on);
+    });
+}
 
 void Busy::SetBusy(bool busy, const QString& text, const QString& subText, BusyCancel cancelCommand,
                    std::optional<double> ProgressValue, std::optional<QColor> backColor, bool showDoNotLeave)

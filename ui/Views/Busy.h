@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/kit/Commands.h"
+
 #include <QColor>
 #include <QObject>
 #include <QPointer>
@@ -69,6 +71,8 @@ public:
     // not yet busy takes defaultModalBackground().
     static void SetBusy(bool busy, const QString& text, const QString& subText, BusyCancel cancelCommand,
                         std::optional<double> ProgressValue, std::optional<QColor> backColor, bool showDoNotLeave);
+    // The overlay with the text of "Loading", without a cancel button, for as long as the guard lives.
+    static kit::ScopedFlag WhileLoading();
 
     QString BusyText() const { return m_busyText; }
     QString SubText() const { return m_subText; }
