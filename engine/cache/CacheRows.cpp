@@ -61,37 +61,30 @@ void DeleteAll(SQLite::Database& con)
 
 Writer::Writer(SQLite::Database& con) : m_con(con) {}
 
-SQLite::Statement& Writer::prepared(std::optional<SQLite::Statement>& statement, const char* sql)
-{
-    if (!statement)
-        statement.emplace(m_con, sql);
-    return *statement;
-}
-
 void Writer::Insert(const AppInfoCached& row)
 {
-    SQLite::Statement& statement = prepared(m_insert, insertRow);
+    SQLite::Statement& statement = SqlValues::prepared(m_con, m_insert, insertRow);
     bindRow(statement, row, row.IsFavorite());
     SqlValues::runOnce(statement);
 }
 
 void Writer::InsertOrReplace(const AppInfoCached& row)
 {
-    SQLite::Statement& statement = prepared(m_insertOrReplace, insertOrReplaceRow);
+    SQLite::Statement& statement = SqlValues::prepared(m_con, m_insertOrReplace, insertOrReplaceRow);
     bindRow(statement, row, row.IsFavorite());
     SqlValues::runOnce(statement);
 }
 
 bool Writer::Update(const AppInfoCached& row, std::optional<bool> isFavorite)
 {
-    SQLite::Statement& statement = prepared(m_update, updateRow);
+    SQLite::Statement& statement = SqlValues::prepared(m_con, m_update, updateRow);
     bindRow(statement, row, isFavorite ? isFavorite : row.IsFavorite());
     return SqlValues::runOnce(statement) > 0;
 }
 
 bool Writer::Delete(const QString& familyName)
 {
-    SQLite::Statement& statement = prepared(m_delete, deleteRow);
+    SQLite::Statement& statement = SqlValues::prepared(m_con, m_delete, deleteRow);
     SqlValues::bindText(statement, 1, familyName);
     return SqlValues::runOnce(statement) > 0;
 }

@@ -39,8 +39,6 @@ public:
     bool Delete(const QString& familyName);
 
 private:
-    SQLite::Statement& prepared(std::optional<SQLite::Statement>& statement, const char* sql);
-
     SQLite::Database& m_con;
     std::optional<SQLite::Statement> m_insert;
     std::optional<SQLite::Statement> m_insertOrReplace;

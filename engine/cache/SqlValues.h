@@ -4,12 +4,22 @@
 #include <QString>
 
 #include <SQLiteCpp/Column.h>
+#include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 
 #include <optional>
 
 // Qt's values in and out of bound parameters and columns: a null string or array is SQL NULL.
 namespace Karvello::SqlValues {
+
+// The statement kept in `statement`, prepared on first use: a writer of many rows prepares each of its
+// statements once.
+inline SQLite::Statement& prepared(SQLite::Database& con, std::optional<SQLite::Statement>& statement, const char* sql)
+{
+    if (!statement)
+        statement.emplace(con, sql);
+    return *statement;
+}
 
 inline void bindText(SQLite::Statement& statement, int index, const QString& value)
 {

@@ -58,16 +58,9 @@ void DeleteAll(SQLite::Database& favConn)
 
 Writer::Writer(SQLite::Database& favConn) : m_con(favConn) {}
 
-SQLite::Statement& Writer::prepared(std::optional<SQLite::Statement>& statement, const char* sql)
-{
-    if (!statement)
-        statement.emplace(m_con, sql);
-    return *statement;
-}
-
 bool Writer::Exists(const QString& familyName)
 {
-    SQLite::Statement& query = prepared(m_exists, "select 1 from Favorite where FamilyName = ?1");
+    SQLite::Statement& query = SqlValues::prepared(m_con, m_exists, "select 1 from Favorite where FamilyName = ?1");
     const SqlValues::ResetOnExit ready{query};
     SqlValues::bindText(query, 1, familyName);
     return query.executeStep();
@@ -75,8 +68,8 @@ bool Writer::Exists(const QString& familyName)
 
 void Writer::Insert(const QString& displayName, const QString& familyName, const QByteArray& logo)
 {
-    SQLite::Statement& statement =
-        prepared(m_insert, "insert into Favorite (DisplayName, FamilyName, Logo) values (?1, ?2, ?3)");
+    SQLite::Statement& statement = SqlValues::prepared(
+        m_con, m_insert, "insert into Favorite (DisplayName, FamilyName, Logo) values (?1, ?2, ?3)");
     SqlValues::bindText(statement, 1, displayName);
     SqlValues::bindText(statement, 2, familyName);
     SqlValues::bindBlob(statement, 3, logo);
@@ -85,8 +78,9 @@ void Writer::Insert(const QString& displayName, const QString& familyName, const
 
 void Writer::InsertOrReplace(const QString& displayName, const QString& familyName, const QByteArray& logo)
 {
-    SQLite::Statement& statement = prepared(
-        m_insertOrReplace, "insert or replace into Favorite (DisplayName, FamilyName, Logo) values (?1, ?2, ?3)");
+    SQLite::Statement& statement =
+        SqlValues::prepared(m_con, m_insertOrReplace,
+                            "insert or replace into Favorite (DisplayName, FamilyName, Logo) values (?1, ?2, ?3)");
     SqlValues::bindText(statement, 1, displayName);
     SqlValues::bindText(statement, 2, familyName);
     SqlValues::bindBlob(statement, 3, logo);
@@ -96,7 +90,7 @@ void Writer::InsertOrReplace(const QString& displayName, const QString& familyNa
 void Writer::Update(const QString& storedFamilyName, const QString& displayName, const QByteArray& logo)
 {
     SQLite::Statement& statement =
-        prepared(m_update, "update Favorite set DisplayName = ?1, Logo = ?3 where FamilyName = ?2");
+        SqlValues::prepared(m_con, m_update, "update Favorite set DisplayName = ?1, Logo = ?3 where FamilyName = ?2");
     SqlValues::bindText(statement, 1, displayName);
     SqlValues::bindText(statement, 2, storedFamilyName);
     SqlValues::bindBlob(statement, 3, logo);
@@ -105,7 +99,7 @@ void Writer::Update(const QString& storedFamilyName, const QString& displayName,
 
 void Writer::Delete(const QString& storedFamilyName)
 {
-    SQLite::Statement& statement = prepared(m_delete, "delete from Favorite where FamilyName = ?1");
+    SQLite::Statement& statement = SqlValues::prepared(m_con, m_delete, "delete from Favorite where FamilyName = ?1");
     SqlValues::bindText(statement, 1, storedFamilyName);
     SqlValues::runOnce(statement);
 }

@@ -44,8 +44,6 @@ public:
     void Delete(const QString& storedFamilyName);
 
 private:
-    SQLite::Statement& prepared(std::optional<SQLite::Statement>& statement, const char* sql);
-
     SQLite::Database& m_con;
     std::optional<SQLite::Statement> m_exists;
     std::optional<SQLite::Statement> m_insert;
