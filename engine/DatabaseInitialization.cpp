@@ -3,6 +3,7 @@
 #include "DatabaseSchema.h"
 #include "Databases.h"
 #include "EngineHost.h"
+#include "ErrorText.h"
 
 #include "platform/Worker.h"
 
@@ -49,8 +50,10 @@ platform::Error asError(const std::exception& error, const QString& path)
 {
     if (const auto* known = dynamic_cast<const platform::Error*>(&error))
         return *known;
+    const auto* database = dynamic_cast<const SQLite::Exception*>(&error);
     return platform::Error(platform::ErrorKind::Io,
-                           QStringLiteral("The favourites cannot be opened: ") + QString::fromUtf8(error.what()), path);
+                           QStringLiteral("The favourites cannot be opened: ") + QString::fromUtf8(error.what()), path,
+                           database ? Helper::DatabaseReason(database->getErrorCode()) : QString());
 }
 
 // The tables and versions of both databases; the favourites' errors are returned, the cache's thrown.

@@ -62,7 +62,7 @@ SQLite::Database newFavoritesSQLiteConnection()
     if (!path)
         throw platform::Error(platform::ErrorKind::NotFound,
                               QStringLiteral("No backup folder is set for the favourites"),
-                              EngineHost::current().BackupFolder());
+                              EngineHost::current().BackupFolder(), QStringLiteral("Error_BackupFolderMissing"));
     return openConnection(*path);
 }
 

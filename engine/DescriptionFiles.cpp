@@ -18,7 +18,7 @@ AppBackupInfoPtr readNamingFile(const QString& text, const std::optional<platfor
     try {
         return AppBackupInfo::JsonDeserialize(text, installedPackage);
     } catch (const platform::Error& error) {
-        throw platform::Error(error.kind(), error.message(), path);
+        throw platform::Error(error, error.message(), path);
     }
 }
 

@@ -3,6 +3,8 @@
 #include "ErrorText.h"
 #include "TextFiles.h"
 
+#include "library/culture/CultureHelper.h"
+
 #include "platform/Email.h"
 #include "platform/PhonePaths.h"
 #include "platform/SafeWrite.h"
@@ -27,32 +29,62 @@ QString paragraph(const QString& text)
     return text.isEmpty() ? QString() : text + QStringLiteral("\r\n\r\n");
 }
 
-QString titleOf(const std::optional<ReportedResult>& result)
+// The text of a result's key: the key names a text, and a person reads the text.
+QString reasonOf(const ReportedResult& result)
 {
+    return result.ResultString.isEmpty() ? QString()
+                                         : OrvHelper::CultureHelper::getLocalizedString(result.ResultString);
+}
+
+// The failure in the result's own words: its message, else what a person reads of its error, else the
+// text of its reason.
+QString headlineOf(const std::optional<ReportedResult>& result)
+{
+    const QString error = OrvHelper::CultureHelper::getLocalizedString(QStringLiteral("Error"));
     if (!result)
-        return QStringLiteral("Error");
+        return error;
     QString title;
     if (!result->Msg.isEmpty())
         title = result->Msg;
     else if (const std::optional<QString> message = ErrorMessage(result->Exception))
         title = *message;
     else
-        title = result->ResultString;
-    return title.isEmpty() ? QStringLiteral("Error") : title;
+        title = reasonOf(*result);
+    return title.isEmpty() ? error : title;
 }
 
+// The dialog's title: what failed, in few words. A result without a message of its own takes the
+// caller's ("The app data could not be backed up."), so that the reason, a sentence or two on what
+// happened and what to do, stands in the text rather than cut short in the title.
+QString titleOf(const std::optional<ReportedResult>& result, const QString& otherMsg)
+{
+    if (result && result->Msg.isEmpty() && !otherMsg.isEmpty())
+        return otherMsg;
+    return headlineOf(result);
+}
+
+// What a person reads first, then the details: with an error, its technical text; without, the
+// result's message or reason. Nothing the title already says is said again.
 QString textOf(const std::optional<ReportedResult>& result, const QString& otherMsg)
 {
     if (!result)
         return otherMsg;
-    QString details;
-    if (result->Exception)
-        details = ErrorFullText(result->Exception);
-    else if (!result->Msg.isEmpty())
-        details = result->Msg;
-    else
-        details = result->ResultString;
-    return paragraph(otherMsg) + details;
+    const QString title = titleOf(result, otherMsg);
+    const QString reason = reasonOf(*result);
+    QStringList lines;
+    if (result->Exception) {
+        if (!reason.isEmpty() && reason != title)
+            lines << reason;
+        if (const std::optional<QString> message = ErrorMessage(result->Exception); message && *message != title)
+            lines << *message;
+        lines << ErrorFullText(result->Exception);
+    } else {
+        const QString details = result->Msg.isEmpty() ? reason : result->Msg;
+        if (!reason.isEmpty() && reason != details && reason != title)
+            lines << reason;
+        lines << details;
+    }
+    return (otherMsg == title ? QString() : paragraph(otherMsg)) + lines.join(QStringLiteral("\r\n\r\n"));
 }
 
 // The report file's whole text; the odd "\n\r" is the format the reports have always had.
@@ -88,7 +120,7 @@ QCoro::Task<void> ErrorReportMsg(std::optional<ReportedResult> taskRes, QString 
         co_return;
     const bool hasError = taskRes && taskRes->Exception;
     platform::ReportDialog dialog;
-    dialog.title = titleOf(taskRes);
+    dialog.title = titleOf(taskRes, otherMsg);
     dialog.text = textOf(taskRes, otherMsg);
     dialog.primaryButton = sendEmail;
     dialog.primaryEnabled = hasError;
@@ -103,7 +135,7 @@ QCoro::Task<void> ErrorReportMsg(std::optional<ReportedResult> taskRes, QString 
     email.to = DevEmail;
     email.subject = ErrorReportSubject;
     email.body = QStringLiteral("Version : ") + AppVersion() + QStringLiteral("\r\n\r\n") + paragraph(otherMsg) +
-                 titleOf(taskRes);
+                 headlineOf(taskRes);
     const QByteArray report = reportFileText(*taskRes, otherMsg).toUtf8();
     email.attachment =
         (co_await platform::runOnWorker({}, [report] { return writeReportFile(report); })).value_or(QString());

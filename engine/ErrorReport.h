@@ -32,7 +32,9 @@ struct ReportedResult {
 };
 
 // Shows the report of taskRes (none: of otherMsg alone) in the interface's report dialog and waits for
-// it to close; nothing happens while the interface has installed no dialogs. The e-mail button is
+// it to close; nothing happens while the interface has installed no dialogs. The title says what
+// failed (the result's message, else otherMsg, else what a person reads of the error or the reason);
+// the text says why and what to do, in the person's words, then the error's technical details. The e-mail button is
 // enabled only for a result that carries an error; it writes the report file into the temporary folder
 // (without one when the file cannot be created there) and hands the e-mail with the file attached to
 // the mail program. modDialog, when given, adjusts the dialog before it is shown. Errors other than

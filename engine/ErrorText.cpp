@@ -1,11 +1,17 @@
 #include "ErrorText.h"
 
+#include "library/culture/CultureHelper.h"
 #include "platform/Error.h"
+
+#include <SQLiteCpp/Exception.h>
+#include <nlohmann/json.hpp>
+#include <sqlite3.h>
 
 #include <cxxabi.h>
 
 #include <cstdlib>
 #include <memory>
+#include <new>
 #include <typeinfo>
 
 namespace Karvello::Helper {
@@ -20,53 +26,35 @@ QString typeName(const std::type_info& type)
     return QString::fromUtf8(status == 0 && demangled ? demangled.get() : type.name());
 }
 
-QString kindName(platform::ErrorKind kind)
+QString text(const QString& key)
 {
-    switch (kind) {
-    case platform::ErrorKind::NotFound:
-        return QStringLiteral("NotFound");
-    case platform::ErrorKind::AlreadyExists:
-        return QStringLiteral("AlreadyExists");
-    case platform::ErrorKind::WrongType:
-        return QStringLiteral("WrongType");
-    case platform::ErrorKind::InvalidName:
-        return QStringLiteral("InvalidName");
-    case platform::ErrorKind::AccessDenied:
-        return QStringLiteral("AccessDenied");
-    case platform::ErrorKind::Io:
-        return QStringLiteral("Io");
-    case platform::ErrorKind::Corrupt:
-        return QStringLiteral("Corrupt");
-    case platform::ErrorKind::Unsupported:
-        return QStringLiteral("Unsupported");
-    case platform::ErrorKind::InvalidArgument:
-        return QStringLiteral("InvalidArgument");
-    case platform::ErrorKind::NotSupported:
-        return QStringLiteral("NotSupported");
-    case platform::ErrorKind::Canceled:
-        return QStringLiteral("Canceled");
-    }
-    return QString::number(int(kind));
+    return OrvHelper::CultureHelper::getLocalizedString(key);
 }
 
 } // namespace
 
-QString ErrorFullText(const std::exception_ptr& error)
+QString DatabaseReason(int code)
 {
-    if (!error)
-        return {};
-    try {
-        std::rethrow_exception(error);
-    } catch (const platform::Error& e) {
-        QString text =
-            typeName(typeid(e)) + QStringLiteral(" (") + kindName(e.kind()) + QStringLiteral("): ") + e.message();
-        if (!e.path().isEmpty())
-            text += QStringLiteral("\r\nPath: ") + e.path();
-        return text;
-    } catch (const std::exception& e) {
-        return typeName(typeid(e)) + QStringLiteral(": ") + QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("An error of an unknown type");
+    switch (code & 0xff) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return QStringLiteral("Error_Corrupt");
+    case SQLITE_FULL:
+        return QStringLiteral("Error_NoSpace");
+    case SQLITE_READONLY:
+        return QStringLiteral("Error_ReadOnly");
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+    // The folder refuses the file or its journal: a missing folder is told before a database opens.
+    case SQLITE_CANTOPEN:
+        return QStringLiteral("Error_AccessDenied");
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return QStringLiteral("Error_Busy");
+    case SQLITE_IOERR:
+        return QStringLiteral("Error_Io");
+    default:
+        return QStringLiteral("UnexpectedError");
     }
 }
 
@@ -77,11 +65,49 @@ std::optional<QString> ErrorMessage(const std::exception_ptr& error)
     try {
         std::rethrow_exception(error);
     } catch (const platform::Error& e) {
-        return e.text();
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
+        return text(e.reason());
+    } catch (const SQLite::Exception& e) {
+        return text(DatabaseReason(e.getErrorCode()));
+    } catch (const nlohmann::json::exception&) {
+        return text(QStringLiteral("Error_Corrupt"));
+    } catch (const std::bad_alloc&) {
+        return text(QStringLiteral("Error_NoMemory"));
     } catch (...) {
-        return std::nullopt;
+        return text(QStringLiteral("UnexpectedError"));
+    }
+}
+
+QString ErrorNotice(const std::exception_ptr& error)
+{
+    QString notice = ErrorMessage(error).value_or(QString());
+    try {
+        if (error)
+            std::rethrow_exception(error);
+    } catch (const platform::Error& e) {
+        if (!e.path().isEmpty())
+            notice += QStringLiteral("\n\n") + e.path();
+    } catch (...) {
+        // Only a platform::Error has a place to name.
+    }
+    return notice;
+}
+
+QString ErrorFullText(const std::exception_ptr& error)
+{
+    if (!error)
+        return {};
+    try {
+        std::rethrow_exception(error);
+    } catch (const platform::Error& e) {
+        QString text = typeName(typeid(e)) + QStringLiteral(" (") + platform::kindName(e.kind()) +
+                       QStringLiteral("): ") + e.message();
+        if (!e.path().isEmpty())
+            text += QStringLiteral("\r\nPath: ") + e.path();
+        return text;
+    } catch (const std::exception& e) {
+        return typeName(typeid(e)) + QStringLiteral(": ") + QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("An error of an unknown type");
     }
 }
 

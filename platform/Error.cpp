@@ -12,11 +12,45 @@ std::string compose(const QString& message, const QString& path)
 }
 } // namespace
 
-Error::Error(ErrorKind kind, QString message, QString path)
+QString kindName(ErrorKind kind)
+{
+    switch (kind) {
+    case ErrorKind::NotFound:
+        return QStringLiteral("NotFound");
+    case ErrorKind::AlreadyExists:
+        return QStringLiteral("AlreadyExists");
+    case ErrorKind::WrongType:
+        return QStringLiteral("WrongType");
+    case ErrorKind::InvalidName:
+        return QStringLiteral("InvalidName");
+    case ErrorKind::AccessDenied:
+        return QStringLiteral("AccessDenied");
+    case ErrorKind::Io:
+        return QStringLiteral("Io");
+    case ErrorKind::Corrupt:
+        return QStringLiteral("Corrupt");
+    case ErrorKind::Unsupported:
+        return QStringLiteral("Unsupported");
+    case ErrorKind::InvalidArgument:
+        return QStringLiteral("InvalidArgument");
+    case ErrorKind::NotSupported:
+        return QStringLiteral("NotSupported");
+    case ErrorKind::Canceled:
+        return QStringLiteral("Canceled");
+    }
+    return QString::number(int(kind));
+}
+
+Error::Error(ErrorKind kind, QString message, QString path, QString reason)
     : std::runtime_error(compose(message, path)),
       m_kind(kind),
       m_message(std::move(message)),
-      m_path(std::move(path))
+      m_path(std::move(path)),
+      m_reason(reason.isEmpty() ? QStringLiteral("Error_") + kindName(kind) : std::move(reason))
+{}
+
+Error::Error(const Error& cause, QString message, QString path)
+    : Error(cause.kind(), std::move(message), std::move(path), cause.reason())
 {}
 
 QString Error::text() const
@@ -31,6 +65,7 @@ OperationCanceledError::OperationCanceledError()
 void throwErrno(const QString& what, const QString& path, int err)
 {
     ErrorKind kind = ErrorKind::Io;
+    QString reason;
     switch (err) {
     case ENOENT:
     case ENOTDIR:
@@ -46,8 +81,15 @@ void throwErrno(const QString& what, const QString& path, int err)
         break;
     case EACCES:
     case EPERM:
+        kind = ErrorKind::AccessDenied;
+        break;
     case EROFS:
         kind = ErrorKind::AccessDenied;
+        reason = QStringLiteral("Error_ReadOnly");
+        break;
+    case ENOSPC:
+    case EDQUOT:
+        reason = QStringLiteral("Error_NoSpace");
         break;
     case EINVAL:
     case ENAMETOOLONG:
@@ -57,7 +99,7 @@ void throwErrno(const QString& what, const QString& path, int err)
         break;
     }
     throw Error(kind, what + QStringLiteral(" (") + QString::fromLocal8Bit(std::strerror(err)) + QStringLiteral(")"),
-                path);
+                path, reason);
 }
 
 } // namespace platform

@@ -205,6 +205,12 @@ std::optional<platform::StorageFolder> SettingsService::OpenBackupFolder() const
     }
 }
 
+platform::Error SettingsService::BackupFolderMissing() const
+{
+    return platform::Error(platform::ErrorKind::NotFound, QStringLiteral("The backup folder cannot be opened"),
+                           BackupFolder(), QStringLiteral("Error_BackupFolderMissing"));
+}
+
 QCoro::Task<std::optional<platform::StorageFolder>> SettingsService::BackupFolder_Storage() const
 {
     // Storage is blocking, and the folder may be on a slow or vanished drive.

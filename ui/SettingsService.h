@@ -70,6 +70,9 @@ public:
     // folder, refused). Never fails, and keeps the setting. The blocking form is for workers.
     QCoro::Task<std::optional<platform::StorageFolder>> BackupFolder_Storage() const;
     std::optional<platform::StorageFolder> OpenBackupFolder() const;
+    // The error of an operation that needs the backup folder when BackupFolder_Storage has none: it
+    // names the stored folder and tells the person to connect its drive or choose another.
+    platform::Error BackupFolderMissing() const;
 
     // Lets the user pick the backup folder and stores it; with InitializeFavoritesDB, the favourites
     // database is then created in it when missing. None when the user cancelled: nothing changes.

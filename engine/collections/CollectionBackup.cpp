@@ -9,6 +9,7 @@
 
 #include "engine/ErrorText.h"
 
+#include "library/culture/CultureHelper.h"
 #include "library/helpers/StorageHelperReCreate.h"
 #include "library/helpers/zip/ZipFolder.h"
 #include "library/helpers/zip/ZipPaths.h"
@@ -61,8 +62,9 @@ struct Setup {
 ProgressInfo backingUp(int saved, double count, const std::shared_ptr<AppInfoCached>& app)
 {
     ProgressInfo info;
-    info.Text = QStringLiteral("(%1/%2) Backing up data of : \"%3\"")
-                    .arg(QString::number(saved + 1), QString::number(count), app->DisplayName());
+    info.Text = OrvHelper::CultureHelper::GetLocalizedString(
+        QStringLiteral("BackingUpDataOf"), QStringLiteral("({0}/{1}) Backing up data of : \"{2}\""),
+        {QString::number(saved + 1), QString::number(count), app->DisplayName()});
     info.Progress = saved;
     info.SuccessedProgress = saved;
     info.Count = count;
@@ -159,7 +161,8 @@ AppsBackupCollection::CreatBackup(platform::StorageFolder BackupFolder,
             leave = true;
             if (pr > 0) {
                 if (prog)
-                    prog(fixedStep(QStringLiteral("Canceling...")));
+                    prog(fixedStep(OrvHelper::CultureHelper::getLocalizedString(QStringLiteral("Canceling"),
+                                                                                QStringLiteral("Canceling..."))));
                 co_await platform::runOnWorker(std::stop_token(), [&] { MemberEntries::removeAll(zipFile, prefix); });
             }
         } catch (...) {
@@ -177,7 +180,8 @@ AppsBackupCollection::CreatBackup(platform::StorageFolder BackupFolder,
         if (canceled)
             report.canceled();
         if (prog)
-            prog(fixedStep(QStringLiteral("Saving backup info...")));
+            prog(fixedStep(OrvHelper::CultureHelper::getLocalizedString(QStringLiteral("SavingBackupInfo"),
+                                                                        QStringLiteral("Saving backup info..."))));
         try {
             placed = co_await platform::runOnWorker(std::stop_token(), [&]() -> std::optional<platform::StorageFolder> {
                 // A run that missed an application must not lose that application's backup in an older
@@ -199,7 +203,8 @@ AppsBackupCollection::CreatBackup(platform::StorageFolder BackupFolder,
         }
     } else if (canceled) {
         if (prog)
-            prog(fixedStep(QStringLiteral("Canceling...")));
+            prog(fixedStep(OrvHelper::CultureHelper::getLocalizedString(QStringLiteral("Canceling"),
+                                                                        QStringLiteral("Canceling..."))));
         // Nothing was saved: the run leaves no trace, not even its report.
         report.clear();
     }

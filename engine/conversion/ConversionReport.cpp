@@ -32,10 +32,12 @@ ErrorReportFile::ErrorReportFile(platform::StorageFolder folder, const QString& 
 
 void ErrorReportFile::append(const DataBackupInfo& app, const std::exception_ptr& error)
 {
-    // One substitution pass, so that a "%1" in a name stays as it is.
-    const QString block = QStringLiteral("%1 '%2' (%3) %4")
-                              .arg(now(), app.DisplayName, app.FamilyName, Karvello::Helper::ErrorFullText(error)) +
-                          blockEnd;
+    // What a person reads of the error, then its details. One substitution pass, so that a "%1" in a
+    // name stays as it is.
+    const QString told = Karvello::Helper::ErrorMessage(error).value_or(QString()) + QStringLiteral("\n\r") +
+                         Karvello::Helper::ErrorFullText(error);
+    const QString block =
+        QStringLiteral("%1 '%2' (%3) %4").arg(now(), app.DisplayName, app.FamilyName, told) + blockEnd;
     if (m_file) {
         OrvHelper::ReportHelper::ReportToFile(m_folder, m_file->name(), platform::CreationCollisionOption::OpenIfExists,
                                               {block});

@@ -8,7 +8,8 @@ SQLite::Database openFavorites(const std::optional<QString>& path)
 {
     if (!path)
         throw platform::Error(platform::ErrorKind::NotFound,
-                              QStringLiteral("No backup folder is set for the favourites"), dbHelper::FavoritesDBName);
+                              QStringLiteral("No backup folder is set for the favourites"), dbHelper::FavoritesDBName,
+                              QStringLiteral("Error_BackupFolderMissing"));
     return dbHelper::openConnection(*path);
 }
 

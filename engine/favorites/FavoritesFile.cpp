@@ -7,8 +7,10 @@
 
 #include "engine/Databases.h"
 #include "engine/EngineHost.h"
+#include "engine/ErrorText.h"
 #include "engine/JsonFields.h"
 #include "engine/TextFiles.h"
+#include "library/culture/CultureHelper.h"
 
 #include "platform/Worker.h"
 
@@ -149,48 +151,52 @@ QCoro::Task<void> Favorite::Export(std::vector<FavoritePtr> favs, platform::Stor
         if (favorite)
             entries.push_back({favorite->DisplayName(), favorite->FamilyName(), favorite->Logo()});
     }
-    co_await behindBusyOverlay(QStringLiteral("Exporting..."), [entries = std::move(entries), jsonFile] {
-        return platform::runOnWorker({}, [entries, jsonFile] {
-            const std::optional<platform::StorageFolder> folder = jsonFile.parent();
-            if (!folder)
-                throw platform::Error(platform::ErrorKind::WrongType, QStringLiteral("The file has no folder"),
-                                      jsonFile.path());
-            try {
-                TextFiles::writeAll(*folder, jsonFile.name(), serialize(entries));
-            } catch (const platform::Error& error) {
-                throw platform::Error(error.kind(),
-                                      QStringLiteral("The favourites cannot be exported: ") + error.message(),
-                                      jsonFile.path());
-            }
+    co_await behindBusyOverlay(
+        OrvHelper::CultureHelper::getLocalizedString(QStringLiteral("Exporting"), QStringLiteral("Exporting...")),
+        [entries = std::move(entries), jsonFile] {
+            return platform::runOnWorker({}, [entries, jsonFile] {
+                const std::optional<platform::StorageFolder> folder = jsonFile.parent();
+                if (!folder)
+                    throw platform::Error(platform::ErrorKind::WrongType, QStringLiteral("The file has no folder"),
+                                          jsonFile.path());
+                try {
+                    TextFiles::writeAll(*folder, jsonFile.name(), serialize(entries));
+                } catch (const platform::Error& error) {
+                    throw platform::Error(error,
+                                          QStringLiteral("The favourites cannot be exported: ") + error.message(),
+                                          jsonFile.path());
+                }
+            });
         });
-    });
 }
 
 QCoro::Task<void> Favorite::Import(platform::StorageFile jsonFile, bool ClearCurrent)
 {
-    co_await behindBusyOverlay(QStringLiteral("Importing..."), [jsonFile, ClearCurrent, cachePath = dbHelper::dbPath(),
-                                                                favoritesPath = dbHelper::FavoriteDBPath()] {
-        return platform::runOnWorker({}, [jsonFile, ClearCurrent, cachePath, favoritesPath] {
-            const Reader reader(jsonFile.path());
-            const std::vector<Entry> entries = reader.read(TextFiles::readAll(jsonFile));
-            if (ClearCurrent) {
-                QSet<QString> seen;
-                for (const Entry& entry : entries) {
-                    if (seen.contains(entry.FamilyName))
-                        reader.fail(QStringLiteral("it names the family \"%1\" more than once").arg(entry.FamilyName));
-                    seen.insert(entry.FamilyName);
+    co_await behindBusyOverlay(
+        OrvHelper::CultureHelper::getLocalizedString(QStringLiteral("Importing"), QStringLiteral("Importing...")),
+        [jsonFile, ClearCurrent, cachePath = dbHelper::dbPath(), favoritesPath = dbHelper::FavoriteDBPath()] {
+            return platform::runOnWorker({}, [jsonFile, ClearCurrent, cachePath, favoritesPath] {
+                const Reader reader(jsonFile.path());
+                const std::vector<Entry> entries = reader.read(TextFiles::readAll(jsonFile));
+                if (ClearCurrent) {
+                    QSet<QString> seen;
+                    for (const Entry& entry : entries) {
+                        if (seen.contains(entry.FamilyName))
+                            reader.fail(
+                                QStringLiteral("it names the family \"%1\" more than once").arg(entry.FamilyName));
+                        seen.insert(entry.FamilyName);
+                    }
                 }
-            }
-            try {
-                importEntries(entries, ClearCurrent, cachePath, favoritesPath);
-            } catch (const SQLite::Exception& error) {
-                throw platform::Error(platform::ErrorKind::Io,
-                                      QStringLiteral("The favourites cannot be imported: ") +
-                                          QString::fromUtf8(error.what()),
-                                      jsonFile.path());
-            }
+                try {
+                    importEntries(entries, ClearCurrent, cachePath, favoritesPath);
+                } catch (const SQLite::Exception& error) {
+                    throw platform::Error(platform::ErrorKind::Io,
+                                          QStringLiteral("The favourites cannot be imported: ") +
+                                              QString::fromUtf8(error.what()),
+                                          jsonFile.path(), Helper::DatabaseReason(error.getErrorCode()));
+                }
+            });
         });
-    });
 }
 
 } // namespace Karvello

@@ -134,8 +134,7 @@ void ZipArchiveState::poison(const Error& error)
 
 Error ZipArchiveState::entryError(std::size_t i, const Error& cause) const
 {
-    return Error(cause.kind(),
-                 QStringLiteral("Cannot write the entry \"%1\": %2").arg(records[i].fullName, cause.message()),
+    return Error(cause, QStringLiteral("Cannot write the entry \"%1\": %2").arg(records[i].fullName, cause.message()),
                  cause.path().isEmpty() ? path() : cause.path());
 }
 

@@ -43,7 +43,7 @@ void warn(const QString& text)
 
 QString describe(const std::exception_ptr& error)
 {
-    return Helper::ErrorMessage(error).value_or(Helper::ErrorFullText(error));
+    return Helper::ErrorFullText(error);
 }
 
 // Why a result is no success: its key, its message and its error, those that it has.

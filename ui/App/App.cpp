@@ -13,6 +13,7 @@
 #include "ui/kit/NavigationService.h"
 
 #include "engine/DatabaseInitialization.h"
+#include "engine/ErrorText.h"
 #include "engine/StatusBar.h"
 #include "library/culture/CultureHelper.h"
 #include "platform/Dialogs.h"
@@ -33,19 +34,6 @@ App* current = nullptr;
 QString text(const char* key, const char* fallback)
 {
     return OrvHelper::CultureHelper::getLocalizedString(QLatin1String(key), QString::fromUtf8(fallback));
-}
-
-QString describe(std::exception_ptr error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const platform::Error& e) {
-        return e.text();
-    } catch (const std::exception& e) {
-        return QString::fromLocal8Bit(e.what());
-    } catch (...) {
-        return text("UnexpectedError", "An unexpected error occurred.");
-    }
 }
 
 // For what follows an error: a failure here is only logged, so that showing one error never loops.
@@ -266,8 +254,8 @@ void App::CoreWindow_Activated()
 
 void App::presentError(std::exception_ptr error)
 {
-    const QString message = describe(error);
-    qWarning("An operation failed: %s", qUtf8Printable(message));
+    const QString message = Helper::ErrorNotice(error);
+    qWarning("An operation failed: %s", qUtf8Printable(Helper::ErrorFullText(error)));
     Busy::SetBusy(false, {}, {}, nullptr, std::nullopt, std::nullopt, false);
     quietly(Helper::StatusBar_ProgressIndicator_Visible(false, QString()));
     platform::MessageDialog dialog;

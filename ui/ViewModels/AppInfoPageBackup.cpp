@@ -110,14 +110,14 @@ QCoro::Task<> AppInfoPageModel::backupNamed(QString name)
 
     busy(getLocalizedString(QStringLiteral("BackingUpAppData")));
     std::optional<Karvello::AppInfo::BackupResult> result;
-    if (backupFolder) {
-        try {
-            result = co_await app->BackupDataInBackupFolder(*backupFolder, name, settings.BackupCompressionLevel(),
-                                                            std::stop_token(), true, singleFile);
-        } catch (...) {
-            result.emplace();
-            result->setException(std::current_exception());
-        }
+    try {
+        if (!backupFolder)
+            throw settings.BackupFolderMissing();
+        result = co_await app->BackupDataInBackupFolder(*backupFolder, name, settings.BackupCompressionLevel(),
+                                                        std::stop_token(), true, singleFile);
+    } catch (...) {
+        result.emplace();
+        result->setException(std::current_exception());
     }
     if (self && result && result->Success && self->m_appInfo == app) {
         setShowNoBackups(false);

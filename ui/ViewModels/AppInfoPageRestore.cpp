@@ -40,15 +40,15 @@ QCoro::Task<> report(RestoreResult result, QString message)
 }
 
 // The confirmation with its "do not show again" box; a ticked box counts only with yes.
-QCoro::Task<bool> confirmed(AppBackupInfoPtr backup, QString title, bool (SettingsService::*get)() const,
-                            void (SettingsService::*set)(bool))
+QCoro::Task<bool> confirmed(AppBackupInfoPtr backup, QString title, QString question,
+                            bool (SettingsService::*get)() const, void (SettingsService::*set)(bool))
 {
     SettingsService& settings = SettingsService::Instance();
     if (!(settings.*get)())
         co_return true;
     const OrvHelper::UI::ShowMessageYesNoWithCheckBoxResult answer =
         co_await OrvHelper::UI::ShowMessageYesNoWithCheckBox(
-            backup->BackupName() + QStringLiteral("\n\r") + getLocalizedString(QStringLiteral("AreYouSure")),
+            backup->BackupName() + QStringLiteral("\n\r") + question,
             getLocalizedString(QStringLiteral("DoNotShowAgain"), QStringLiteral("Do not show again.")), false, title,
             getLocalizedString(QStringLiteral("Yes")), getLocalizedString(QStringLiteral("No")));
     if (!answer.IsYes)
@@ -70,7 +70,8 @@ QCoro::Task<bool> AppInfoPageModel::Backup_Restore(AppBackupInfoPtr backup)
             self->setIsRestoring(value);
     });
     const QString title = getLocalizedString(QStringLiteral("RestoreAppDataTitle"));
-    if (!co_await confirmed(backup, title, &SettingsService::Confirmation_BackupRestore,
+    if (!co_await confirmed(backup, title, getLocalizedString(QStringLiteral("RestoreReplacesData")),
+                            &SettingsService::Confirmation_BackupRestore,
                             &SettingsService::setConfirmation_BackupRestore))
         co_return false;
     // Asked whatever the setting: a backup of another version, or of an application not installed.
@@ -141,6 +142,7 @@ QCoro::Task<bool> AppInfoPageModel::Backup_Delete(AppBackupInfoPtr backup)
         co_return false;
     QPointer<AppInfoPageModel> self(this);
     if (!co_await confirmed(backup, getLocalizedString(QStringLiteral("DeleteBackupData")),
+                            getLocalizedString(QStringLiteral("AreYouSure")),
                             &SettingsService::Confirmation_BackupDelete,
                             &SettingsService::setConfirmation_BackupDelete))
         co_return false;

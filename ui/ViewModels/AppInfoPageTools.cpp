@@ -124,7 +124,7 @@ QCoro::Task<> AppInfoPageModel::ArchiveInsallationFolder(std::shared_ptr<Karvell
     if (!pickers)
         co_return;
     platform::FileSavePickerSettings picker;
-    picker.fileTypeChoices = {{QStringLiteral("Zip archive"), {QStringLiteral(".zip")}}};
+    picker.fileTypeChoices = {{getLocalizedString(QStringLiteral("FileType_Zip")), {QStringLiteral(".zip")}}};
     picker.suggestedFileName = OrvHelper::StorageHelper::CleanName(app->DisplayName() + QLatin1Char('_') +
                                                                    app->Version() + QStringLiteral(".zip"));
     const std::optional<QString> chosen = co_await pickers->pickSaveFile(picker);
@@ -142,8 +142,9 @@ QCoro::Task<> AppInfoPageModel::ArchiveInsallationFolder(std::shared_ptr<Karvell
                 return platform::StorageFolder::fromPath(location);
             });
         Busy::SetBusy(
-            true, getLocalizedString(QStringLiteral("Working")), QStringLiteral("Creating the archive... "),
-            [stop] { stop->request_stop(); }, std::nullopt, std::nullopt, true);
+            true, getLocalizedString(QStringLiteral("Working")),
+            getLocalizedString(QStringLiteral("CreatingTheArchive")), [stop] { stop->request_stop(); }, std::nullopt,
+            std::nullopt, true);
         overlay = true;
         archive = co_await platform::runOnWorker(std::stop_token(), [path = *chosen, token = stop->get_token()] {
             return std::shared_ptr<platform::AtomicFile>(prepareInstallationArchive(path, token));

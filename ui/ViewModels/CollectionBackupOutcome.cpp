@@ -3,6 +3,7 @@
 #include "engine/ErrorText.h"
 
 #include "library/culture/CultureHelper.h"
+#include "library/culture/FormatText.h"
 
 namespace Karvello::Ui::CollectionBackupOutcome {
 
@@ -11,16 +12,23 @@ QString L(const QString& key)
 {
     return OrvHelper::CultureHelper::getLocalizedString(key);
 }
+
+// The first line, then the counts in the text of key, whose plural form follows the total.
+QString counted(const QString& first, const QString& key, int backedupCount, int count)
+{
+    return first + QStringLiteral("\r\n") +
+           OrvHelper::formatText(OrvHelper::CultureHelper::GetPluralLocalizedString(key, double(count)),
+                                 {QString::number(backedupCount), QString::number(count)});
+}
 } // namespace
 
 Toast Of(bool canceled, int count, const std::optional<AppsBackupCollection::CollectionResult>& result,
          const std::exception_ptr& error)
 {
     const int backedupCount = result && result->Result ? int(result->SuccessedProgress.value_or(0)) : 0;
-    const QString counts = QStringLiteral("\r\n%1 of %2 apps data have been backed up")
-                               .arg(QString::number(backedupCount), QString::number(count));
     if (canceled)
-        return {false, L(QStringLiteral("OperationCanceled")) + counts + QLatin1Char('.')};
+        return {false, counted(L(QStringLiteral("OperationCanceled")), QStringLiteral("AppsDataHaveBeenBackedUp"),
+                               backedupCount, count)};
     if (!result || count == 0) {
         QString text = L(QStringLiteral("NothingHasBeenBackedUp"));
         if (const std::optional<QString> message = Helper::ErrorMessage(error); message && !message->isEmpty())
@@ -29,9 +37,10 @@ Toast Of(bool canceled, int count, const std::optional<AppsBackupCollection::Col
     }
     // A description that could not be written leaves no collection, even with every archive done.
     if (!result->Success || !result->Result || backedupCount != count)
-        return {false, L(QStringLiteral("OperationFinished")) + counts +
-                           QStringLiteral(". See 'Backup Report - ****.txt' for more info")};
-    return {true, L(QStringLiteral("OperationFinished")) + counts + QStringLiteral(" with no exceptions")};
+        return {false, counted(L(QStringLiteral("OperationFinished")),
+                               QStringLiteral("AppsDataHaveBeenBackedUpSeeReport"), backedupCount, count)};
+    return {true, counted(L(QStringLiteral("OperationFinished")),
+                          QStringLiteral("AppsDataHaveBeenBackedUpWithNoExceptions"), backedupCount, count)};
 }
 
 } // namespace Karvello::Ui::CollectionBackupOutcome

@@ -156,7 +156,7 @@ QCoro::Task<> prepare(RunPtr run)
     Run* raw = run.get();
     run->cancelCommand = std::make_unique<OrvHelper::Handlers::CommandHandler>(
         [raw] {
-            raw->busy(raw->busyText, QStringLiteral("Canceling..."), BusyCancel());
+            raw->busy(raw->busyText, L(QStringLiteral("Canceling")), BusyCancel());
             raw->source.request_stop();
         },
         true);

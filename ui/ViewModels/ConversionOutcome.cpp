@@ -1,5 +1,6 @@
 #include "ConversionOutcome.h"
 
+#include "engine/ErrorText.h"
 #include "library/culture/CultureHelper.h"
 #include "library/culture/FormatText.h"
 #include "library/ui/UI.h"
@@ -40,21 +41,6 @@ QString converted(qint64 done, qint64 total)
     return counted(
         OrvHelper::CultureHelper::GetPluralLocalizedString(QStringLiteral("AppsHaveBeenConverted"), double(total)),
         done, total);
-}
-
-QString errorText(const std::exception_ptr& error)
-{
-    if (!error)
-        return {};
-    try {
-        std::rethrow_exception(error);
-    } catch (const platform::Error& e) {
-        return e.text();
-    } catch (const std::exception& e) {
-        return QString::fromLocal8Bit(e.what());
-    } catch (...) {
-        return {};
-    }
 }
 
 } // namespace
@@ -105,8 +91,8 @@ QCoro::Task<> show(std::optional<ZelvrantConvert::Helper::ConvertResult> result,
     if (result)
         co_return;
     QString content = L(QStringLiteral("UnhandledException"));
-    if (const QString what = errorText(error); !what.isEmpty())
-        content += QStringLiteral("\n\n") + what;
+    if (const std::optional<QString> what = Helper::ErrorMessage(error))
+        content += QStringLiteral("\n\n") + *what;
     co_await OrvHelper::UI::ShowMessage(content, L(QStringLiteral("ConvertFromZelvrant")), L(QStringLiteral("OK")));
 }
 

@@ -7,6 +7,7 @@
 #include "ui/Views/Busy.h"
 #include "ui/kit/Commands.h"
 
+#include "engine/ErrorText.h"
 #include "engine/StatusBar.h"
 
 #include "library/culture/CultureHelper.h"
@@ -26,13 +27,6 @@ namespace {
 QString L(const QString& key)
 {
     return OrvHelper::CultureHelper::getLocalizedString(key);
-}
-
-QString errorText(const std::exception& error)
-{
-    if (const auto* known = dynamic_cast<const platform::Error*>(&error))
-        return known->text();
-    return QString::fromLocal8Bit(error.what());
 }
 
 QCoro::Task<> showStatus(bool show, QString text)
@@ -103,9 +97,9 @@ QCoro::Task<> ConvertZLVTViewModel::RefreshDataBackupInfoList()
         set = co_await ZelvrantConvert::Helper::GetDataBackupInfoCollection(folder, source->get_token(), progress);
     } catch (const platform::OperationCanceledError&) {
         canceled = true;
-    } catch (const std::exception& error) {
+    } catch (const std::exception&) {
         // What cannot be read is told; the page stays as a folder without a set.
-        failure = errorText(error);
+        failure = Helper::ErrorNotice(std::current_exception());
     }
     *reading = false;
     co_await showStatus(false, QString());

@@ -144,3 +144,27 @@ TEST(TextFiles, AllLanguagesHaveTheSameKeys)
     }
     EXPECT_TRUE(problems.isEmpty()) << report(problems);
 }
+
+TEST(TextFiles, EveryTextOfAnotherLanguageIsTranslated)
+{
+    // Texts that read the same in that language, or are no words at all.
+    const QMap<QString, QSet<QString>> same = {
+        {"ru-RU", {"FlowDirection"}},
+        {"de-DE",
+         {"FlowDirection", "AppInfoPage_Version", "CompressionLevel_Optimal", "MainPage_AppsList", "Name", "OK",
+          "SettingsPage_VersionFormat"}},
+    };
+    QStringList problems;
+    const platform::ResourceLoader& reference = cultures().front();
+    for (const platform::ResourceLoader& loader : cultures()) {
+        if (&loader == &reference)
+            continue;
+        for (const QString& key : loader.keys()) {
+            if (key != "ResourceLanguage" && loader.GetString(key) == reference.GetString(key) &&
+                !same.value(loader.culture()).contains(key))
+                problems << QString("\"%1\" in %2 is the English text \"%3\"")
+                                .arg(key, loader.culture(), reference.GetString(key));
+        }
+    }
+    EXPECT_TRUE(problems.isEmpty()) << report(problems);
+}

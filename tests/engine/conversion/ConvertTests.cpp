@@ -2,6 +2,8 @@
 // carries, the counts and texts of the run, and the early ends that write nothing.
 #include "ConversionFixture.h"
 
+#include "library/culture/CultureHelper.h"
+
 #include <QRegularExpression>
 
 using namespace Karvello;
@@ -62,8 +64,11 @@ TEST_F(ConversionTest, SetConvertsEachApplicationThatItsArchiveHolds)
     const QStringList blocks = reportBlocks(backups.path() / "Convert Error Report.txt");
     ASSERT_EQ(blocks.size(), 1);
     EXPECT_TRUE(blocks[0].contains(
-        QRegularExpression(QStringLiteral("^\\S.* 'Yarrowmere Flashcards' \\(Yarrowmere.Flashcards_xzjexjpdnr544\\) "
-                                          "platform::Error \\(NotFound\\): .*Yarrowmere.Flashcards_xzjexjpdnr544/"))))
+        // What a person reads of the error, then its details.
+        QRegularExpression(
+            QStringLiteral("^\\S.* 'Yarrowmere Flashcards' \\(Yarrowmere.Flashcards_xzjexjpdnr544\\) ") +
+            QRegularExpression::escape(OrvHelper::CultureHelper::getLocalizedString("Error_NotFound")) +
+            QStringLiteral("\n\rplatform::Error \\(NotFound\\): .*Yarrowmere.Flashcards_xzjexjpdnr544/"))))
         << blocks[0].toStdString();
 
     EXPECT_EQ(progress.texts(),

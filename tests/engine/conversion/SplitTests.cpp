@@ -1,6 +1,8 @@
 // Splitting a set into one set per application.
 #include "ConversionFixture.h"
 
+#include "library/culture/CultureHelper.h"
+
 #include <QJsonArray>
 
 using namespace Karvello;
@@ -63,7 +65,11 @@ TEST_F(ConversionTest, SplitMakesASetForEachApplicationAndKeepsTwinsApart)
     EXPECT_EQ(namesIn(sets.path()), (std::set<std::string>{"data.zip", "metadata.json", "Split Error Report.txt"}));
     const QStringList blocks = reportBlocks(sets.path() / "Split Error Report.txt");
     ASSERT_EQ(blocks.size(), 1);
-    EXPECT_TRUE(blocks[0].contains(" 'Gone' (Gone.App_x) platform::Error (NotFound)")) << blocks[0].toStdString();
+    // What a person reads of the error, then its details.
+    EXPECT_TRUE(blocks[0].contains(" 'Gone' (Gone.App_x) " +
+                                   OrvHelper::CultureHelper::getLocalizedString("Error_NotFound") +
+                                   "\n\rplatform::Error (NotFound)"))
+        << blocks[0].toStdString();
 }
 
 TEST_F(ConversionTest, SplitOfASetWithOneApplicationWritesNothing)

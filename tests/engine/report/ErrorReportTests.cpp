@@ -4,6 +4,8 @@
 
 #include "engine/ErrorReport.h"
 
+#include "library/culture/CultureHelper.h"
+
 #include "platform/Email.h"
 #include "platform/packages/PackageManager.h"
 
@@ -72,6 +74,11 @@ protected:
     FakeComposer composer;
 };
 
+QString L(const char* key)
+{
+    return OrvHelper::CultureHelper::getLocalizedString(QString::fromLatin1(key));
+}
+
 TaskResult<int> failedWith(std::exception_ptr error, const QString& msg = {}, const QString& resultString = {})
 {
     TaskResult<int> result;
@@ -97,7 +104,9 @@ TEST_F(ErrorReportTest, AFailureWithAnErrorIsReportedAndSent)
     EXPECT_EQ(dialog.title, "Backup failed");
     const QString errorText = QStringLiteral("platform::Error (NotFound): The data folder is missing\r\n"
                                              "Path: C:\\Data\\Users\\DefApps\\APPDATA\\Local\\Packages\\X");
-    EXPECT_EQ(dialog.text, "While backing up Notes\r\n\r\n" + errorText);
+    // What a person reads first (the result's reason, then the error's), then the details.
+    EXPECT_EQ(dialog.text, "While backing up Notes\r\n\r\nCannot find the app's data folder.\r\n\r\n" +
+                               L("Error_NotFound") + "\r\n\r\n" + errorText);
     EXPECT_EQ(dialog.primaryButton, "Send Email");
     EXPECT_TRUE(dialog.primaryEnabled);
     EXPECT_EQ(dialog.secondaryButton, "Close");
@@ -130,11 +139,12 @@ TEST_F(ErrorReportTest, TitleAndTextOfEachKindOfResult)
         QString text;
         bool canSend;
     } cases[] = {
-        {&keyOnly, {}, "Cannot_GetZipFile", "Cannot_GetZipFile", false},
-        {&msgOnly, "More", "Nothing to restore", "More\r\n\r\nNothing to restore", false},
-        {&errorOnly, {}, "disk full", "std::runtime_error: disk full", true},
+        // A key is told by its text, never as the key.
+        {&keyOnly, {}, L("Cannot_GetZipFile"), L("Cannot_GetZipFile"), false},
+        {&msgOnly, "More", "Nothing to restore", "More\r\n\r\nKey\r\n\r\nNothing to restore", false},
+        {&errorOnly, {}, L("UnexpectedError"), "std::runtime_error: disk full", true},
         {&empty, {}, "Error", "", false},
-        {&notAnException, {}, "Key", "An error of an unknown type", true},
+        {&notAnException, {}, L("UnexpectedError"), "Key\r\n\r\nAn error of an unknown type", true},
         {nullptr, "Only this", "Error", "Only this", false},
     };
     dialogs.answer = platform::ContentDialogResult::Secondary;
@@ -170,7 +180,8 @@ TEST_F(ErrorReportTest, AnEmptyExtraMessageAddsNothing)
     const TaskResult<int> result = failedWith(std::make_exception_ptr(missingFolder));
     report(&result, {});
     ASSERT_EQ(composer.composed.size(), 1u);
-    const QString title = missingFolder.text();
+    // The title is the person's text, not the message with its path; the details follow in the text.
+    const QString title = L("Error_NotFound");
     EXPECT_EQ(dialogs.shown[0].title, title);
     EXPECT_TRUE(dialogs.shown[0].text.startsWith("platform::Error (NotFound)"));
     EXPECT_EQ(composer.composed[0].body, "Version : " + Helper::AppVersion() + "\r\n\r\n" + title);

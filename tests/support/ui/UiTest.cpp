@@ -1,5 +1,7 @@
 #include "UiTest.h"
 
+#include "library/culture/CultureHelper.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMutex>
@@ -31,6 +33,11 @@ void recordQmlWarning(const QString& message)
 {
     QMutexLocker lock(&warningsLock);
     warnings << message;
+}
+
+QString localized(const char* key)
+{
+    return OrvHelper::CultureHelper::getLocalizedString(QString::fromLatin1(key));
 }
 
 QStringList takeQmlWarnings()

@@ -35,6 +35,9 @@ void clickCommand(QQuickWindow* window, const QString& objectName);
 void typeText(QQuickWindow* window, const QString& text);
 void pressKey(QQuickWindow* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
+// The text of key in the interface's language, as the interface shows it.
+QString localized(const char* key);
+
 // The QML warnings seen since the last call, which clears them.
 QStringList takeQmlWarnings();
 

@@ -47,8 +47,8 @@ TEST_F(LifetimeTest, AnErrorThatEscapesACommandIsShownAndTakesTheOverlayAndTheIn
         Busy::SetBusy(false, {}, {}, nullptr, std::nullopt, std::nullopt, false);
     }());
     ASSERT_TRUE(waitFor([&] { return !dialogs.messages.empty(); }));
-    EXPECT_TRUE(dialogs.messages.front().content.contains(QStringLiteral("The disk is full")));
-    EXPECT_TRUE(dialogs.messages.front().content.contains(QStringLiteral("/media/card/Backups")));
+    // In the person's words, with the place it concerns; the technical message stays out.
+    EXPECT_EQ(dialogs.messages.front().content, localized("Error_Io") + "\n\n/media/card/Backups");
     EXPECT_FALSE(dialogs.messages.front().title.isEmpty());
     EXPECT_TRUE(waitFor([] { return !overlayUp(); }));
     EXPECT_TRUE(waitFor([&] { return !statusBar->progressVisible(); }));
@@ -66,7 +66,7 @@ TEST_F(LifetimeTest, AFailingPickerIsShownAndTheWelcomeButtonComesBack)
     ASSERT_TRUE(showsPage(QStringLiteral("WelcomePage")));
     click(window, QStringLiteral("bSelectBackupFolder"));
     ASSERT_TRUE(waitFor([&] { return !dialogs.messages.empty(); }));
-    EXPECT_TRUE(dialogs.messages.front().content.contains(QStringLiteral("The folder cannot be opened")));
+    EXPECT_TRUE(dialogs.messages.front().content.startsWith(localized("Error_AccessDenied")));
     EXPECT_TRUE(waitForItem(window, QStringLiteral("bSelectBackupFolder")));
     EXPECT_EQ(kit::NavigationService::instance()->CurrentPageType(), QStringLiteral("WelcomePage"));
 }

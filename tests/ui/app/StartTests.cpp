@@ -116,7 +116,8 @@ TEST_F(StartTest, ADamagedFavouritesDatabaseIsReportedLeftAloneAndTheStartGoesOn
     start();
     ASSERT_TRUE(showsPage(QStringLiteral("MainPage")));
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_TRUE(dialogs.messages.front().content.contains(home.qpath("Backups/Favorites.db")));
+    EXPECT_EQ(dialogs.messages.front().content,
+              localized("Error_Corrupt") + "\n\n" + home.qpath("Backups/Favorites.db"));
     EXPECT_EQ(home.read("Backups/Favorites.db"), damaged);
     EXPECT_FALSE(kit::ModalHost::instance()->IsModal());
 }

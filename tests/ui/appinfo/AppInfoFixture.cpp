@@ -169,11 +169,6 @@ QString lastToast()
     return count ? toasts->data(toasts->index(count - 1), Karvello::Ui::Toasts::TitleRole).toString() : QString();
 }
 
-QString localized(const char* key)
-{
-    return OrvHelper::CultureHelper::getLocalizedString(QString::fromLatin1(key));
-}
-
 std::map<std::string, QByteArray> tree(const std::filesystem::path& folder)
 {
     std::map<std::string, QByteArray> files;

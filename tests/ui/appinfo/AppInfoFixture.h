@@ -71,8 +71,6 @@ protected:
 
 // The text of the newest toast; empty without one.
 QString lastToast();
-// The text of a resource key in the current language.
-QString localized(const char* key);
 
 // Every file below the folder with its bytes, by relative path; folders as entries ending in "/".
 std::map<std::string, QByteArray> tree(const std::filesystem::path& folder);

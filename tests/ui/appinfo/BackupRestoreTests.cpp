@@ -54,6 +54,26 @@ TEST_P(BothLayouts, BackingUpThenRestoringGetsEveryByteBack)
     EXPECT_EQ(tree(notesDataPath()), original);
 }
 
+// The backup folder gone when the backup starts (its drive not mounted): the report says so and what to
+// do, in words of its own, with no path in its title.
+TEST_F(BackupRestoreTest, ABackupFolderThatIsGoneIsToldWithWhatToDo)
+{
+    open(notesFullName);
+    std::filesystem::remove_all(backups());
+    clickCommand(QStringLiteral("bBackupData"));
+    enterName(QStringLiteral("Lost"));
+    QQuickItem* title = waitForItem(window, QStringLiteral("dialogTitle"));
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->property("text").toString(), localized("CannotBackupAppData"));
+    const QString text = findItem(window, QStringLiteral("dialogReportText"))->property("text").toString();
+    EXPECT_TRUE(text.startsWith(localized("Error_BackupFolderMissing"))) << text.toStdString();
+    // The details name the folder, for the report.
+    EXPECT_TRUE(text.contains(QString::fromStdString(backups().string()))) << text.toStdString();
+    EXPECT_EQ(lastToast(), localized("CannotBackupAppData"));
+    answerDialog(1);
+    EXPECT_TRUE(rows().isEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Layouts, BothLayouts, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "SingleFile" : "Folder"; });
 

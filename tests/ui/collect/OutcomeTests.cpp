@@ -58,13 +58,28 @@ TEST(CollectionBackupOutcome, OnlyAPlacedCollectionOfEveryApplicationIsASuccess)
          L("OperationFinished") +
              "\r\n0 of 2 apps data have been backed up. See 'Backup Report - ****.txt' for more info"},
         {"no application had a record", 0, std::nullopt, {}, false, L("NothingHasBeenBackedUp")},
-        {"error before the loop", 2, std::nullopt, before, false, L("NothingHasBeenBackedUp") + "\r\nNo room"},
+        // What stopped it, in the person's words.
+        {"error before the loop", 2, std::nullopt, before, false,
+         L("NothingHasBeenBackedUp") + "\r\n" + L("Error_AccessDenied")},
     };
     for (const Case& c : cases) {
         const Outcome::Toast toast = Outcome::Of(false, c.count, c.result, c.error);
         EXPECT_EQ(toast.ok, c.ok) << c.what;
         EXPECT_TRUE(toast.text.startsWith(c.text)) << c.what << ": " << toast.text.toStdString();
     }
+}
+
+TEST(CollectionBackupOutcome, TheCountsAreToldInTheLanguageWithThePluralOfTheTotal)
+{
+    OrvHelper::CultureHelper::SetResourceLoader(std::make_shared<const platform::ResourceLoader>(
+        QStringLiteral("ru-RU"), QStringLiteral(KARVELLO_SOURCE_DIR "/assets/strings")));
+    EXPECT_EQ(Outcome::Of(false, 2, result(true, 2, 2), {}).text,
+              L("OperationFinished") + "\r\nДанные 2 из 2 приложений сохранены без ошибок.");
+    EXPECT_EQ(Outcome::Of(false, 21, result(true, 21, 21), {}).text,
+              L("OperationFinished") + "\r\nДанные 21 из 21 приложения сохранены без ошибок.");
+    EXPECT_EQ(Outcome::Of(true, 5, result(true, 1, 5), {}).text,
+              L("OperationCanceled") + "\r\nСохранены данные 1 из 5 приложений.");
+    OrvHelper::CultureHelper::SetResourceLoader(nullptr);
 }
 
 } // namespace

@@ -141,22 +141,21 @@ TEST_F(FavoritesFileTest, AFileThatDoesNotServeChangesNothing)
     struct Case {
         const char* name;
         QByteArray content;
-        const char* says;
     };
     const Case cases[] = {
-        {"not JSON", "{ this is not", "not JSON"},
-        {"an object, not a list", R"({"DisplayName": "Moss", "FamilyName": "Orvane.Moss_x"})", "list of favourites"},
-        {"a null element", R"([{"DisplayName": "Moss", "FamilyName": "Orvane.Moss_x"}, null])", "is null"},
-        {"bad Base64", R"([{"DisplayName": "Moss", "FamilyName": "Orvane.Moss_x", "Logo": "***"}])", "Base64"},
-        {"no family name", R"([{"DisplayName": "Moss"}])", "FamilyName"},
+        {"not JSON", "{ this is not"},
+        {"an object, not a list", R"({"DisplayName": "Moss", "FamilyName": "Orvane.Moss_x"})"},
+        {"a null element", R"([{"DisplayName": "Moss", "FamilyName": "Orvane.Moss_x"}, null])"},
+        {"bad Base64", R"([{"DisplayName": "Moss", "FamilyName": "Orvane.Moss_x", "Logo": "***"}])"},
+        {"no family name", R"([{"DisplayName": "Moss"}])"},
     };
     const std::filesystem::path file = home.path() / "Bad.json";
     filePickers.openAnswer = path(file);
     for (const Case& c : cases) {
         writeFile(file, c.content);
         const QString message = failing("bImport");
-        EXPECT_TRUE(message.contains("cannot be imported")) << c.name << ": " << message.toStdString();
-        EXPECT_TRUE(message.contains(c.says)) << c.name << ": " << message.toStdString();
+        // In the person's words, with the file; why the file does not serve is the report's detail.
+        EXPECT_TRUE(message.startsWith(localized("Error_Corrupt"))) << c.name << ": " << message.toStdString();
         EXPECT_TRUE(message.contains("Bad.json")) << c.name << ": " << message.toStdString();
         EXPECT_EQ(stored(), before) << c.name;
         EXPECT_EQ(favorites()->AppsCount(), 4) << c.name;
@@ -183,7 +182,8 @@ TEST_F(FavoritesFileTest, AFolderThatCannotBeWrittenOrHasGoneChangesNothing)
         filePickers.saveAnswer = path(home.path() / "locked" / "Fav.json");
         EXPECT_TRUE(failing("bExport").contains("Fav.json"));
         filePickers.openAnswer = path(file);
-        EXPECT_TRUE(failing("bImport").contains("cannot be imported"));
+        const QString refused = failing("bImport");
+        EXPECT_TRUE(refused.startsWith(localized("Error_AccessDenied"))) << refused.toStdString();
         EXPECT_EQ(stored(), before);
         EXPECT_EQ(favorites()->AppsCount(), 4);
     }
@@ -192,10 +192,10 @@ TEST_F(FavoritesFileTest, AFolderThatCannotBeWrittenOrHasGoneChangesNothing)
     // The backup folder gone: the refresh says so, and the list stays.
     std::filesystem::rename(backups(), home.path() / "Moved");
     const QString refreshed = failing("bRefresh");
-    EXPECT_TRUE(refreshed.contains("the backup folder is not there")) << refreshed.toStdString();
+    EXPECT_TRUE(refreshed.startsWith(localized("Error_NotFound"))) << refreshed.toStdString();
     EXPECT_TRUE(refreshed.contains(path(backups()))) << refreshed.toStdString();
     EXPECT_EQ(favorites()->AppsCount(), 4);
-    EXPECT_TRUE(failing("bImport").contains("backup folder"));
+    EXPECT_TRUE(failing("bImport").startsWith(localized("Error_BackupFolderMissing")));
     std::filesystem::rename(home.path() / "Moved", backups());
     EXPECT_EQ(stored(), before);
     clickCommand("bRefresh");
