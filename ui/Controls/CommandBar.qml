@@ -5,8 +5,10 @@ import QtQuick.Layouts
 import Karvello
 
 // The application bar: the primary commands as buttons with icon and label, as many as the width
-// holds; the others and the secondary commands in the "more" menu. Nothing is ever clipped: a button
-// is as wide as the longest word of its label needs, and the label takes two lines where it must.
+// holds, the first always; the others and the secondary commands in the "more" menu. A label stands
+// on one line where the buttons fit so; where they do not, a button narrows to its longest word and
+// its label takes two lines. The bar has room for two lines on every page, so that it keeps one
+// height whatever its labels.
 // Each command is an Action whose icon.name is the icon's name; its objectName names its button. A
 // command that declares `visible` (AppBarButton) is left out while it is false. An AppBarSeparator
 // among the primary commands is drawn as a line between the buttons either side of it, when both
@@ -36,44 +38,71 @@ ToolBar {
     function isSeparator(command) {
         return command.separator === true;
     }
-    // A button's width: room for the longest word of its label, within the bounds.
-    function widthOf(command) {
+    // A button's width: its whole label on one line, or (compact) its longest word, within the bounds.
+    function widthOf(command, compact) {
         if (bar.isSeparator(command))
             return bar.separatorWidth;
-        let longest = 0;
-        for (const word of command.text.split(/\s+/))
-            longest = Math.max(longest, captionMetrics.advanceWidth(word));
-        return Math.min(bar.maximumButtonWidth, Math.max(bar.buttonWidth, Math.ceil(longest) + 2 * Theme.spacingS));
+        let needed = captionMetrics.advanceWidth(command.text);
+        if (compact || needed + 2 * Theme.spacingS > bar.maximumButtonWidth) {
+            needed = 0;
+            for (const word of command.text.split(/\s+/))
+                needed = Math.max(needed, captionMetrics.advanceWidth(word));
+        }
+        return Math.min(bar.maximumButtonWidth, Math.max(bar.buttonWidth, Math.ceil(needed) + 2 * Theme.spacingS));
     }
     // The shown primary commands that fit, in order, with the separators that stand between two of
-    // them; when some do not fit, the "more" button's room is kept.
-    function place(room) {
-        const placed = [];
+    // them, and the width of each. The first command is placed even where it has less room than it
+    // would like.
+    function place(room, compact) {
+        const placed = {commands: [], widths: [], complete: true};
         let used = 0;
         let pending = null;
         for (const command of bar.shownPrimary) {
             if (bar.isSeparator(command)) {
-                if (placed.length > 0)
+                if (placed.commands.length > 0)
                     pending = command;
                 continue;
             }
-            const needed = bar.widthOf(command) + (pending ? bar.separatorWidth : 0);
-            if (used + needed > room)
-                return {commands: placed, complete: false};
-            if (pending)
-                placed.push(pending);
+            let width = bar.widthOf(command, compact);
+            const needed = width + (pending ? bar.separatorWidth : 0);
+            if (used + needed > room) {
+                if (placed.commands.length > 0) {
+                    placed.complete = false;
+                    return placed;
+                }
+                width = Math.max(0, room);
+            }
+            if (pending) {
+                placed.commands.push(pending);
+                placed.widths.push(bar.separatorWidth);
+            }
             pending = null;
-            placed.push(command);
+            placed.commands.push(command);
+            placed.widths.push(width);
             used += needed;
         }
-        return {commands: placed, complete: true};
+        return placed;
     }
-    readonly property var placed: {
+    // One-line labels unless narrower buttons let more commands stand in the bar; when some do not
+    // fit, the "more" button's room is kept.
+    function bestPlace(room) {
+        const wide = bar.place(room, false);
+        if (wide.complete)
+            return wide;
+        const compact = bar.place(room, true);
+        return compact.commands.length > wide.commands.length ? compact : wide;
+    }
+    readonly property var placement: {
         const room = width - 2 * Theme.spacingS;
-        const all = bar.place(room);
+        const all = bar.bestPlace(room);
         if (all.complete && shownSecondary.length === 0)
-            return all.commands;
-        return bar.place(room - moreWidth).commands;
+            return all;
+        return bar.bestPlace(room - moreWidth);
+    }
+    readonly property var placed: placement.commands
+    function placedWidth(command) {
+        const i = bar.placed.indexOf(command);
+        return i < 0 ? 0 : bar.placement.widths[i];
     }
     readonly property var overflow: {
         const items = [];
@@ -93,7 +122,8 @@ ToolBar {
     }
 
     padding: 0
-    implicitHeight: Math.max(56, commands.implicitHeight)
+    // The icon, two lines of labels and the button's margins: the same on every page.
+    implicitHeight: Math.max(56, Theme.iconSize + 2 + Math.ceil(2 * 0.9 * captionMetrics.height) + 2 * Theme.spacingS)
     background: Rectangle {
         color: Theme.chrome
         Rectangle {
@@ -119,7 +149,7 @@ ToolBar {
                 id: slot
                 required property Action modelData
                 visible: bar.placed.indexOf(slot.modelData) >= 0
-                Layout.preferredWidth: bar.widthOf(slot.modelData)
+                Layout.preferredWidth: bar.placedWidth(slot.modelData)
                 Layout.fillHeight: true
                 sourceComponent: bar.isSeparator(slot.modelData) ? line : button
 

@@ -118,14 +118,4 @@ void Busy::bCancel_Click()
         handler->Execute();
 }
 
-QColor Busy::textColorOver(const QColor& background, const QColor& behind) const
-{
-    const float alpha = background.alphaF();
-    const auto mix = [alpha](float over, float under) { return alpha * over + (1 - alpha) * under; };
-    const float luminance = 0.2126f * mix(background.redF(), behind.redF()) +
-                            0.7152f * mix(background.greenF(), behind.greenF()) +
-                            0.0722f * mix(background.blueF(), behind.blueF());
-    return luminance > 0.5f ? QColor(Qt::black) : QColor(Qt::white);
-}
-
 } // namespace Karvello::Ui

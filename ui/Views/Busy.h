@@ -89,8 +89,6 @@ public:
 
     // The cancel button: runs the cancel command when there is one and it can execute.
     Q_INVOKABLE void bCancel_Click();
-    // Black or white, whichever reads better on background laid over behind.
-    Q_INVOKABLE QColor textColorOver(const QColor& background, const QColor& behind) const;
 
 signals:
     void busyTextChanged();

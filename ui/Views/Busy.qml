@@ -5,22 +5,33 @@ import QtQuick.Layouts
 import Karvello
 
 // The busy overlay over the modal background: the ring or the bar, the text and sub-text, the
-// do-not-leave note and the cancel button of its view.
+// do-not-leave note and the cancel button of its view, on a panel of their own. The modal background
+// may be any colour and lets the page show through; the panel is opaque, so its text reads the same
+// over any page.
 Item {
     id: root
     required property BusyState view
-    // Readable on whatever background the overlay has.
-    readonly property color textColor: view.textColorOver(ModalHost.modalBackground, Theme.background)
+    readonly property color textColor: Theme.foreground
 
     focus: true
     Accessible.role: Accessible.Pane
     Accessible.name: view.busyText
 
+    Rectangle {
+        id: panel
+        objectName: "busyPanel"
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 2 * Theme.spacingM, 480)
+        height: spM.implicitHeight + 2 * Theme.spacingL
+        color: Theme.chrome
+        border.color: Theme.divider
+    }
+
     ColumnLayout {
         id: spM
         objectName: "spM"
         anchors.centerIn: parent
-        width: Math.min(parent.width - 2 * Theme.spacingL, 480)
+        width: panel.width - 2 * Theme.spacingL
         spacing: Theme.spacingM
 
         BusyIndicator {
@@ -28,7 +39,7 @@ Item {
             objectName: "progressRing"
             visible: root.view.ringVisible
             running: root.view.ringActive
-            Universal.accent: root.textColor
+            Universal.accent: Theme.accent
             implicitWidth: 64
             implicitHeight: 64
             Accessible.name: root.view.busyText
@@ -41,7 +52,7 @@ Item {
             from: 0
             to: 1
             value: root.view.progressValue
-            Universal.accent: root.textColor
+            Universal.accent: Theme.accent
             Accessible.name: root.view.busyText
             Layout.fillWidth: true
         }
