@@ -9,6 +9,8 @@ Item {
     id: layer
     // The request of the view shown; it goes with the view.
     property DialogRequest shown: null
+    // The height at the top that the toasts cover: a dialog keeps below it.
+    property int topInset: 0
 
     function viewOf(kind) {
         switch (kind) {
@@ -70,10 +72,12 @@ Item {
             Rectangle {
                 objectName: "dialogCard"
                 readonly property int margin: Theme.spacingM
-                anchors.centerIn: parent
+                readonly property int topEdge: Math.min(layer.topInset, parent.height / 2) + margin
+                x: (parent.width - width) / 2
+                y: popup.fullSize ? topEdge : Math.max(topEdge, (parent.height - height) / 2)
                 width: Math.min(parent.width - 2 * margin, popup.fullSize ? 720 : 520)
-                height: popup.fullSize ? parent.height - 2 * margin
-                                       : Math.min(view.implicitHeight + 2 * Theme.spacingL, parent.height - 2 * margin)
+                height: popup.fullSize ? parent.height - topEdge - margin
+                                       : Math.min(view.implicitHeight + 2 * Theme.spacingL, parent.height - topEdge - margin)
                 color: Theme.chrome
                 border.color: Theme.accent
                 border.width: 1

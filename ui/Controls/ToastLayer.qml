@@ -7,6 +7,9 @@ import Karvello
 // gone after some seconds or when tapped. Place it last, with anchors.fill: parent.
 Item {
     id: layer
+    // How far down from the top the toasts reach while one is shown, so that a dialog can keep its
+    // title clear of them.
+    readonly property int coveredHeight: popup.visible ? popup.y + popup.height : 0
 
     Popup {
         id: popup

@@ -71,8 +71,10 @@ ApplicationWindow {
             }
             DialogLayer {
                 anchors.fill: parent
+                topInset: toasts.coveredHeight
             }
             ToastLayer {
+                id: toasts
                 anchors.fill: parent
             }
         }

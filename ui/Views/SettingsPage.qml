@@ -197,8 +197,12 @@ Page {
                 font.pixelSize: Theme.fontBody
                 // The entry in force stands out from the one under the pointer.
                 font.bold: choice.currentIndex === entry.index
-                color: Theme.foreground
+                color: entry.highlighted ? Theme.accentText : Theme.foreground
                 verticalAlignment: Text.AlignVCenter
+            }
+            // The selection in the accent colour itself, as text selections are.
+            background: Rectangle {
+                color: entry.highlighted ? Theme.accent : entry.down ? Theme.divider : "transparent"
             }
         }
     }
