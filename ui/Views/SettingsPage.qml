@@ -175,7 +175,12 @@ Page {
             rightPadding: choice.indicator.width + choice.spacing
             text: choice.displayText
             textFormat: Text.PlainText
+            // A long name (a language's, in two scripts) takes a second line rather than losing its end.
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
             elide: Text.ElideRight
+            topPadding: Theme.spacingS
+            bottomPadding: Theme.spacingS
             font.pixelSize: Theme.fontBody
             color: choice.enabled ? Theme.foreground : Theme.secondaryForeground
             verticalAlignment: Text.AlignVCenter
