@@ -35,8 +35,8 @@ std::shared_ptr<AppInfo> lookUp(const QString& name, const std::stop_token& stop
 
 QCoro::Task<> AppInfoPageModel::showErrorMessage(std::exception_ptr error)
 {
-    const QString title = Helper::ErrorMessage(error).value_or(getLocalizedString(QStringLiteral("UnexpectedError")));
-    co_await OrvHelper::UI::ShowMessage(Helper::ErrorFullText(error), title,
+    co_await OrvHelper::UI::ShowMessage(Helper::ErrorNotice(error),
+                                        getLocalizedString(QStringLiteral("OperationFailed_Title")),
                                         getLocalizedString(QStringLiteral("Close")));
 }
 

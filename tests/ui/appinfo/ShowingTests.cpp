@@ -91,6 +91,8 @@ TEST_F(ShowingTest, AnUnreadableBackupIsReportedOnceAndTheGoodOnesStay)
         AppInfoPageModel::NavigateToAppInfoPage(Karvello::KarvelloHelper::GetAppInfoCached(*package)));
     ASSERT_TRUE(showsPage(QStringLiteral("AppInfoPage")));
     const QString shown = answerDialog(0);
+    // In the person's words, and which file it is.
+    EXPECT_TRUE(shown.startsWith(localized("Error_Corrupt"))) << shown.toStdString();
     EXPECT_TRUE(shown.contains(QStringLiteral("Broken.zip"))) << shown.toStdString();
     waitUntilIdle();
     EXPECT_EQ(rows(), (QStringList{"Weekly", "Good"}));
