@@ -1,5 +1,6 @@
 #include "ModalFixture.h"
 
+#include "library/ui/ToastNotification.h"
 #include "library/ui/UIDialogs.h"
 #include "ui/Services/DialogService.h"
 
@@ -149,6 +150,30 @@ TEST_F(Dialogs, ReportShowsItsTextFullSizeWithItsButtons)
     EXPECT_EQ(item("dialogButton0"), nullptr); // the e-mail button is disabled
     // Full size: the text's scrolling area takes most of the window's height.
     EXPECT_GT(property("dialogReportScroll", "height").toDouble(), window()->height() * 0.6);
+    pressKey(window(), Qt::Key_Escape);
+    EXPECT_EQ(answered(std::move(report)), platform::ContentDialogResult::None);
+}
+
+// A failure's toast and its report come together: the toast, over everything, leaves the report's
+// title in sight.
+TEST_F(Dialogs, AReportKeepsItsTitleClearOfAToast)
+{
+    OrvHelper::UI::ShowToastNotification(QStringLiteral("symbol_error.png"),
+                                         QStringLiteral("The app data could not be backed up."),
+                                         OrvHelper::UI::NotificationAudioNames::Default, QString());
+    auto report = Karvello::Ui::DialogService::instance()->showReport(
+        {QStringLiteral("The app data could not be backed up."), QStringLiteral("Why"), QStringLiteral("Send Email"),
+         true, QStringLiteral("Close")});
+    QQuickItem* title = waitForItem(window(), QStringLiteral("dialogTitle"));
+    ASSERT_NE(title, nullptr);
+    QQuickItem* toast = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (toast = item("toast")) != nullptr && toast->height() > 0; }));
+    const auto below = [&] {
+        const QRectF toastArea = toast->mapRectToScene(toast->boundingRect());
+        return title->mapRectToScene(title->boundingRect()).top() >= toastArea.bottom();
+    };
+    EXPECT_TRUE(waitFor(below, 2000)) << title->mapRectToScene(title->boundingRect()).top() << " "
+                                      << toast->mapRectToScene(toast->boundingRect()).bottom();
     pressKey(window(), Qt::Key_Escape);
     EXPECT_EQ(answered(std::move(report)), platform::ContentDialogResult::None);
 }

@@ -59,8 +59,10 @@ ApplicationWindow {
     }
     DialogLayer {
         anchors.fill: parent
+        topInset: toasts.coveredHeight
     }
     ToastLayer {
+        id: toasts
         anchors.fill: parent
     }
 }
