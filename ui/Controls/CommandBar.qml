@@ -38,17 +38,19 @@ ToolBar {
     function isSeparator(command) {
         return command.separator === true;
     }
-    // A button's width: its whole label on one line, or (compact) its longest word, within the bounds.
+    // A button's width: its whole label on one line (up to the widest a one-line button may be), or
+    // (compact) its longest word, within the bounds.
+    readonly property int maximumOneLineWidth: 200
     function widthOf(command, compact) {
         if (bar.isSeparator(command))
             return bar.separatorWidth;
-        let needed = captionMetrics.advanceWidth(command.text);
-        if (compact || needed + 2 * Theme.spacingS > bar.maximumButtonWidth) {
-            needed = 0;
-            for (const word of command.text.split(/\s+/))
-                needed = Math.max(needed, captionMetrics.advanceWidth(word));
-        }
-        return Math.min(bar.maximumButtonWidth, Math.max(bar.buttonWidth, Math.ceil(needed) + 2 * Theme.spacingS));
+        const oneLine = Math.ceil(captionMetrics.advanceWidth(command.text)) + 2 * Theme.spacingS;
+        if (!compact && oneLine <= bar.maximumOneLineWidth)
+            return Math.max(bar.buttonWidth, oneLine);
+        let longest = 0;
+        for (const word of command.text.split(/\s+/))
+            longest = Math.max(longest, captionMetrics.advanceWidth(word));
+        return Math.min(bar.maximumButtonWidth, Math.max(bar.buttonWidth, Math.ceil(longest) + 2 * Theme.spacingS));
     }
     // The shown primary commands that fit, in order, with the separators that stand between two of
     // them, and the width of each. The first command is placed even where it has less room than it

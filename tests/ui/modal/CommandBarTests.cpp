@@ -52,21 +52,28 @@ const QQuickItem* labelOf(QQuickItem* button, const QString& text)
 TEST_F(CommandBars, LabelsStandOnOneLineWhereTheyFitAndTheBarKeepsOneHeight)
 {
     const QStringList english{"Back up", "Reset", "Refresh"};
-    const QStringList russian{"Резервное копирование", "Сбросить", "Обновить"};
+    const QStringList russianPage{"Резервная копия", "Сбросить", "Обновить"};
+    const QStringList russian{"Резервное копирование данных приложения", "Сбросить", "Обновить"};
     const std::unique_ptr<QQuickItem> short_ = bar(360, english);
+    const std::unique_ptr<QQuickItem> page = bar(360, russianPage);
     const std::unique_ptr<QQuickItem> long_ = bar(360, russian);
-    ASSERT_TRUE(short_ && long_);
-    ASSERT_TRUE(waitFor([&] { return findItem(short_.get(), "c2") && findItem(long_.get(), "c2"); }));
+    ASSERT_TRUE(short_ && page && long_);
+    ASSERT_TRUE(waitFor(
+        [&] { return findItem(short_.get(), "c2") && findItem(page.get(), "c2") && findItem(long_.get(), "c2"); }));
     // The lines a label takes once the bar is laid out.
     const auto lines = [](QQuickItem* bar, int index, const QString& text) {
         const QQuickItem* label = labelOf(findItem(bar, QStringLiteral("c%1").arg(index)), text);
         return label ? label->property("lineCount").toInt() : 0;
     };
-    for (int i = 0; i < int(english.size()); ++i)
+    for (int i = 0; i < int(english.size()); ++i) {
         EXPECT_TRUE(waitFor([&] { return lines(short_.get(), i, english[i]) == 1; }, 2000)) << english[i].toStdString();
+        EXPECT_TRUE(waitFor([&] { return lines(page.get(), i, russianPage[i]) == 1; }, 2000))
+            << russianPage[i].toStdString();
+    }
     // Every command stands in the bar, the long label on two lines; both bars have the same height.
     EXPECT_TRUE(waitFor([&] { return lines(long_.get(), 0, russian[0]) == 2; }, 2000));
     EXPECT_EQ(short_->height(), long_->height());
+    EXPECT_EQ(short_->height(), page->height());
 }
 
 TEST_F(CommandBars, TheFirstCommandStandsInTheBarWhateverItsLabel)
