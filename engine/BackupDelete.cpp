@@ -17,13 +17,6 @@ namespace {
 
 using RestoreResult = AppInfoCached::RestoreResult;
 
-RestoreResult failed(const QString& key)
-{
-    RestoreResult res;
-    res.ResultString = key;
-    return res;
-}
-
 // The member leaves the description first, and only then the archive: a process killed in between
 // leaves the other members listed and whole, and the removed one unlisted. A rewrite that fails on
 // its writes (a full disk) puts the member back into the description, and the deletion fails; one
@@ -33,21 +26,21 @@ RestoreResult deleteMember(AppBackupInfo& backup)
 {
     const std::optional<platform::StorageFile> zipFile = backup.GetZipFile();
     if (!zipFile)
-        return failed(QStringLiteral("Cannot_GetZipFile"));
+        return AppInfoCached::FailedWith(QStringLiteral("Cannot_GetZipFile"));
     const std::optional<platform::StorageFolder> folder = zipFile->parent();
     if (!folder)
-        return failed(QStringLiteral("Cannot_GetParentFolder"));
+        return AppInfoCached::FailedWith(QStringLiteral("Cannot_GetParentFolder"));
     const std::optional<platform::StorageFile> description =
         OrvHelper::StorageHelper::TryGetFileAsync(*folder, AppsBackupCollection::AppsInfoFileName);
     if (!description)
-        return failed(QStringLiteral("Cannot_GetJSONFile"));
+        return AppInfoCached::FailedWith(QStringLiteral("Cannot_GetJSONFile"));
     const AppsBackupCollectionPtr collection = AppsBackupCollection::Load(*description);
     auto& apps = collection->Apps;
     const auto member = std::find_if(apps.begin(), apps.end(), [&](const MinAppBackupInfo& m) {
         return m.FamilyName.compare(backup.FamilyName(), Qt::CaseInsensitive) == 0;
     });
     if (member == apps.end())
-        return failed(QStringLiteral("Cannot_Get_MinAppBackupInfo"));
+        return AppInfoCached::FailedWith(QStringLiteral("Cannot_Get_MinAppBackupInfo"));
     const QString prefix = member->FolderName() + QLatin1Char('/');
     apps.erase(member);
 

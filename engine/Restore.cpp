@@ -3,10 +3,10 @@
 #include "AppInfo.h"
 #include "EngineHost.h"
 #include "RestoreChecks.h"
+#include "RestorePlan.h"
 
 #include "library/helpers/StorageHelperLookup.h"
 #include "library/helpers/zip/ZipEntries.h"
-#include "library/helpers/zip/ZipExtract.h"
 #include "library/helpers/zip/ZipPaths.h"
 #include "library/helpers/zip/ZipRead.h"
 
@@ -18,13 +18,6 @@ namespace {
 
 const QString cannotGetDataFolder = QStringLiteral("Cannot_GetDataFolder");
 const QString cannotGetZipFile = QStringLiteral("Cannot_GetZipFile");
-
-AppInfoCached::RestoreResult missing(const QString& key)
-{
-    AppInfoCached::RestoreResult res;
-    res.ResultString = key;
-    return res;
-}
 
 QString appDataPath()
 {
@@ -121,11 +114,11 @@ QCoro::Task<AppInfoCached::RestoreResult> AppBackupInfo::RestoreData(std::stop_t
     std::optional<platform::StorageFile> zipFile =
         co_await platform::runOnWorker(std::stop_token(), [this] { return GetZipFile(); });
     if (!zipFile)
-        co_return missing(cannotGetZipFile);
+        co_return AppInfoCached::FailedWith(cannotGetZipFile);
     std::optional<platform::StorageFolder> dataFolder =
         co_await platform::runOnWorker(std::stop_token(), [this] { return GetDataFolderAsStorageFolder(); });
     if (!dataFolder)
-        co_return missing(cannotGetDataFolder);
+        co_return AppInfoCached::FailedWith(cannotGetDataFolder);
     co_return co_await AppInfoCached::RestoreData(std::move(dataFolder), std::move(zipFile), _getfolderPathInZipFile(),
                                                   cancellationToken);
 }
@@ -134,11 +127,11 @@ QCoro::Task<AppInfoCached::RestoreResult> AppBackupInfo::RestoreData(std::option
                                                                      std::stop_token cancellationToken)
 {
     if (!dataFolder)
-        co_return missing(cannotGetDataFolder);
+        co_return AppInfoCached::FailedWith(cannotGetDataFolder);
     std::optional<platform::StorageFile> zipFile =
         co_await platform::runOnWorker(std::stop_token(), [this] { return GetZipFile(); });
     if (!zipFile)
-        co_return missing(cannotGetZipFile);
+        co_return AppInfoCached::FailedWith(cannotGetZipFile);
     co_return co_await AppInfoCached::RestoreData(std::move(dataFolder), std::move(zipFile), _getfolderPathInZipFile(),
                                                   cancellationToken);
 }
@@ -149,9 +142,9 @@ QCoro::Task<AppInfoCached::RestoreResult> AppInfoCached::RestoreData(std::option
                                                                      std::stop_token cancellationToken) const
 {
     if (!zipFile)
-        co_return missing(cannotGetZipFile);
+        co_return AppInfoCached::FailedWith(cannotGetZipFile);
     if (!dataFolder)
-        co_return missing(cannotGetDataFolder);
+        co_return AppInfoCached::FailedWith(cannotGetDataFolder);
     RestoreResult res;
     const QString itemPath = folderPathInZipFile.value_or(QString());
     try {
@@ -160,16 +153,20 @@ QCoro::Task<AppInfoCached::RestoreResult> AppInfoCached::RestoreData(std::option
         const bool requireEntries =
             !itemPath.isEmpty() &&
             itemPath.compare(AppDataName + OrvHelper::ZipHelper::ZipDirectorySeparatorChar, Qt::CaseInsensitive) != 0;
-        co_await platform::runOnWorker(cancellationToken, [=, folder = *dataFolder, file = *zipFile] {
-            RestoreChecks::checkNotInside(folder, file);
-            RestoreChecks::checkNotHoldingBackupFolder(folder);
-            RestoreChecks::checkArchive(file, itemPath, requireEntries, cancellationToken);
-        });
+        // The archive stays open from its check to the end of the extraction: what is extracted is
+        // what was checked, whatever happens to the file's name meanwhile.
+        std::shared_ptr<RestorePlan::Checked> checked =
+            co_await platform::runOnWorker(cancellationToken, [=, folder = *dataFolder, file = *zipFile] {
+                RestoreChecks::checkNotInside(folder, file);
+                RestoreChecks::checkNotHoldingBackupFolder(folder);
+                return RestorePlan::check(file, itemPath, requireEntries, folder, cancellationToken);
+            });
         RestoreResult reset = co_await ResetData(dataFolder);
         if (!reset.Success)
             co_return reset;
-        co_await OrvHelper::ZipHelper::UnZipToFolderAsync(*zipFile, *dataFolder, itemPath, true,
-                                                          OrvHelper::ZipHelper::DefaultBufferSize, cancellationToken);
+        co_await platform::runOnWorker(std::stop_token(), [&, folder = *dataFolder] {
+            RestorePlan::extract(*checked, folder, cancellationToken);
+        });
         // The extraction stops quietly when cancelled: a partial restore is no success.
         if (cancellationToken.stop_requested())
             throw platform::OperationCanceledError();

@@ -54,13 +54,6 @@ QString StorageItem::childPath(const QString& name) const
     return host::join(m_path, name, m_phone);
 }
 
-void checkName(const QString& name)
-{
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") ||
-        name.contains(QLatin1Char('/')) || name.contains(QChar(0)))
-        throw Error(ErrorKind::InvalidName, QStringLiteral("The name is not valid"), name);
-}
-
 bool folderExists(const QString& path)
 {
     try {

@@ -15,12 +15,8 @@ constexpr int kLargeFileBufferSize = 1 << 20;
 QString folderPrefix(const QString& parent, const platform::StorageFolder& folder, bool includeFolder)
 {
     QString prefix;
-    if (!parent.isEmpty()) {
-        qsizetype end = parent.size();
-        while (end > 0 && parent[end - 1] == ZipDirectorySeparatorChar)
-            --end;
-        prefix = parent.left(end) + ZipDirectorySeparatorChar;
-    }
+    if (!parent.isEmpty())
+        prefix = WithoutTrailingSeparators(parent) + ZipDirectorySeparatorChar;
     if (includeFolder)
         prefix += folder.name() + ZipDirectorySeparatorChar;
     return prefix;
