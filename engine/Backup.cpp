@@ -8,6 +8,7 @@
 #include "library/helpers/StorageHelperReCreate.h"
 #include "library/helpers/StorageHelperSize.h"
 #include "library/helpers/StreamHelper.h"
+#include "library/helpers/zip/ExtractionPlan.h"
 #include "library/helpers/zip/ZipFolder.h"
 #include "library/helpers/zip/ZipText.h"
 
@@ -84,6 +85,7 @@ QCoro::Task<BackupResult> AppInfoCached::BackupData_Ex(std::optional<platform::S
                 *dataFolder, zipFile, AppDataName + QLatin1Char('/'), CompressionLevel,
                 OrvHelper::StreamHelper::DefaultBufferSize, cancellationToken, false, incloudeEmptyFolder,
                 [&](platform::ZipArchive& archive) {
+                    OrvHelper::ZipHelper::CheckGivesBack(archive, AppDataName + QLatin1Char('/'), *dataFolder);
                     AppBackupInfoPtr made = newDescription(app, backupName);
                     made->setIsSingleFile(true);
                     OrvHelper::ZipHelper::AddTextAsFile(archive, AppInfoFileName, made->JsonSerialize(),
@@ -95,7 +97,12 @@ QCoro::Task<BackupResult> AppInfoCached::BackupData_Ex(std::optional<platform::S
             bool complete = false;
             co_await OrvHelper::ZipHelper::ZipFolderAsync(
                 *dataFolder, zipFile, QString(), CompressionLevel, OrvHelper::StreamHelper::DefaultBufferSize,
-                cancellationToken, false, incloudeEmptyFolder, [&](platform::ZipArchive&) { complete = true; }, {});
+                cancellationToken, false, incloudeEmptyFolder,
+                [&](platform::ZipArchive& archive) {
+                    OrvHelper::ZipHelper::CheckGivesBack(archive, QString(), *dataFolder);
+                    complete = true;
+                },
+                {});
             if (complete) {
                 backupInfo = co_await platform::runOnWorker(std::stop_token(), [&] {
                     const std::optional<platform::StorageFolder> backupFolder = zipFile.parent();

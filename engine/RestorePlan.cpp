@@ -27,8 +27,8 @@ void checkRoom(quint64 needed, const platform::StorageFolder& dataFolder, std::s
     if (needed - free <= freed)
         return;
     throw platform::Error(platform::ErrorKind::Io,
-                          QStringLiteral("The backup's files take %1, and the drive has %2 for them, with the %3 "
-                                         "that the reset would free")
+                          QStringLiteral("The drive has no room for the backup's files: they take %1, and it has %2 "
+                                         "for them, the %3 that the reset would free included")
                               .arg(sizeText(needed), sizeText(free + freed), sizeText(freed)),
                           dataFolder.path());
 }

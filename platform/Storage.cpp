@@ -27,6 +27,10 @@ QString StorageItem::name() const
     // A root (a drive's or the file system's) is named by its path.
     if (m_path.endsWith(separator))
         return m_path;
+    // Below a drive's root the host path follows no link, and its last component is the name as it
+    // is, a '\' in it included, which the phone's form would take for a separator.
+    if (m_phone)
+        return host::fromHost(m_host.filename());
     return m_path.mid(m_path.lastIndexOf(separator) + 1);
 }
 

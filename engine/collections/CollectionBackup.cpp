@@ -10,6 +10,7 @@
 #include "engine/ErrorText.h"
 
 #include "library/helpers/StorageHelperReCreate.h"
+#include "library/helpers/zip/ExtractionPlan.h"
 #include "library/helpers/zip/ZipFolder.h"
 #include "library/helpers/zip/ZipPaths.h"
 
@@ -141,12 +142,27 @@ AppsBackupCollection::CreatBackup(platform::StorageFolder BackupFolder,
             }
             const QString prefix = MinAppBackupInfo::GetAppFolderName(app->FamilyName()) + QLatin1Char('/');
             bool complete = false;
+            std::exception_ptr refused;
             try {
                 co_await OrvHelper::ZipHelper::ZipFolderAsync(
                     *dataFolder, zipFile, prefix, CompressionLevel, OrvHelper::ZipHelper::DefaultBufferSize,
-                    cancellationToken, false, incloudeEmptyFolder, [&](platform::ZipArchive&) { complete = true; }, {});
+                    cancellationToken, false, incloudeEmptyFolder,
+                    [&](platform::ZipArchive& archive) {
+                        try {
+                            OrvHelper::ZipHelper::CheckGivesBack(archive, prefix, *dataFolder);
+                            complete = true;
+                        } catch (const platform::Error&) {
+                            refused = std::current_exception();
+                        }
+                    },
+                    {});
             } catch (const platform::OperationCanceledError&) {
                 // The token was set before the archive was opened: nothing of this application went in.
+            }
+            // A member that an archive cannot give back as it is goes out again, and fails.
+            if (refused) {
+                co_await platform::runOnWorker(std::stop_token(), [&] { MemberEntries::removeAll(zipFile, prefix); });
+                std::rethrow_exception(refused);
             }
             if (complete) {
                 if (!incloudeEmptyFolder)

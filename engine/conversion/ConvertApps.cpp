@@ -6,6 +6,7 @@
 #include "engine/Packages.h"
 
 #include "library/helpers/StorageHelperReCreate.h"
+#include "library/helpers/zip/ExtractionPlan.h"
 #include "library/helpers/zip/ZipPaths.h"
 #include "library/helpers/zip/ZipRezip.h"
 
@@ -86,6 +87,11 @@ AppBackupInfoPtr convertApp(const DataBackupInfo& app, platform::ZipArchive& arc
                                            OrvHelper::ZipHelper::DefaultBufferSize, token, true, false);
     if (token.stop_requested())
         return nullptr;
+    // The new archive must restore as it stands: no name that storage refuses, no two on one path.
+    platform::ZipArchive made(zipFile, platform::ZipArchiveMode::Read);
+    const OrvHelper::ZipHelper::ExtractionPlan plan(made, QString(), true, std::nullopt,
+                                                    OrvHelper::ZipHelper::Destination::Empty);
+    made.close();
     record->JsonSerialize(backup.folder(), AppInfoCached::AppInfoFileName);
     record->setAppBackupDataFolder(backup.commit());
     appFolder.keep();

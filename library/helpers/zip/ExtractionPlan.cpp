@@ -254,6 +254,11 @@ ExtractionPlan::ExtractionPlan(platform::ZipArchive& archive, const QString& ite
     planner.checkDestination();
 }
 
+void CheckGivesBack(platform::ZipArchive& archive, const QString& prefix, const platform::StorageFolder& sourceFolder)
+{
+    ExtractionPlan(archive, prefix, true, sourceFolder, Destination::Source);
+}
+
 void ExtractionPlan::checkEntries(platform::ZipArchive& archive, std::stop_token cancellationToken) const
 {
     // A folder's entry too, for its local header must agree with the directory.

@@ -64,6 +64,13 @@ private:
     bool m_whole = false;
 };
 
+// A backup's last check: the entries under prefix (the whole archive for an empty one, children only)
+// give sourceFolder, the folder they were made of, back exactly as it is on disk, every name byte for
+// byte, and no two land on one path. Throws platform::Error naming the item on disk that an archive
+// cannot give back: a name that is not UTF-8, holds '\' or ':', differs from another only in letter
+// case, or a path too long.
+void CheckGivesBack(platform::ZipArchive& archive, const QString& prefix, const platform::StorageFolder& sourceFolder);
+
 // The target of the entry `fullName` for an extraction or a copy of the directory path `dir`
 // (normalised, not empty): the name with the first occurrence of dir's parent removed (ignoring case)
 // and, with childItemsOnly, everything up to the first "/" as well.
