@@ -1,19 +1,12 @@
 #include "Storage.h"
 
 #include "HostFiles.h"
+#include "Ticks.h"
 
 #include <cerrno>
 #include <sys/stat.h>
 
 namespace platform {
-
-namespace {
-
-// Seconds from 0001-01-01 to 1970-01-01, both UTC.
-constexpr qint64 kUnixEpochSeconds = 62135596800;
-constexpr qint64 kTicksPerSecond = 10'000'000;
-
-} // namespace
 
 StorageItem::StorageItem(QString path, std::filesystem::path host, bool phone)
     : m_path(std::move(path)),
@@ -50,7 +43,7 @@ qint64 StorageItem::dateModifiedTicks() const
     struct stat st{};
     if (::lstat(m_host.c_str(), &st) != 0)
         throwErrno(QStringLiteral("Cannot read the properties"), m_path, errno);
-    return (st.st_mtim.tv_sec + kUnixEpochSeconds) * kTicksPerSecond + st.st_mtim.tv_nsec / 100;
+    return ticks::fromUnix(st.st_mtim.tv_sec, st.st_mtim.tv_nsec);
 }
 
 QString StorageItem::childPath(const QString& name) const

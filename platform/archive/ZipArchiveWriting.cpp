@@ -77,8 +77,7 @@ quint64 ZipArchiveState::writeLocalHeader(EntryRecord& e, bool zip64)
     try {
         o.write(localHeader(e, std::size_t(currentName.size()), zip64));
         o.write(currentName.constData(), std::size_t(currentName.size()));
-        if (zip64)
-            o.write(localZip64Extra(e));
+        o.write(localExtras(e, zip64));
     } catch (const Error& error) {
         poison(error);
         throw;

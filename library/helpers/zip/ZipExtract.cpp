@@ -17,12 +17,15 @@ namespace {
 
 // Writes the entry into the file that create makes. A copy that does not complete, by an error, a
 // failed checksum or a cancel, takes its file away again (through the folder's own lookup of
-// `folder`), so that only whole files of the archive are left.
+// `folder`), so that only whole files of the archive are left. A whole file gets the entry's time.
 void copyEntry(platform::ZipArchiveEntry& entry, const std::function<std::unique_ptr<platform::FileStream>()>& create,
                const platform::StorageFolder& folder, int bufferSize, std::stop_token token)
 {
     const auto source = entry.open();
     std::unique_ptr<platform::FileStream> target = create();
+    // The file gets its time back from the archive.
+    if (const std::optional<qint64> modified = entry.lastWriteTime())
+        target->setModifiedOnFinish(*modified);
     const auto removeWritten = [&] {
         target.reset();
         try {

@@ -91,6 +91,7 @@ bool AddFile(platform::ZipArchive& zipArchive, const platform::StorageFile& file
              std::stop_token cancellationToken)
 {
     platform::ZipArchiveEntry* entry = zipArchive.createEntry(ParentFolderRelativePath + file.name(), CompressionLevel);
+    entry->setLastWriteTime(file.dateModifiedTicks());
     const auto source = file.open(platform::FileAccessMode::Read);
     const qint64 size = source->size();
     const auto target = entry->open(static_cast<quint64>(size));

@@ -84,6 +84,8 @@ platform::ZipArchiveEntry* RezipZipArchiveEntry(platform::ZipArchiveEntry& entry
                                                 int bufferSize, std::stop_token cancellationToken)
 {
     platform::ZipArchiveEntry* created = newZipArchive.createEntry(newPath, CompressionLevel);
+    if (const std::optional<qint64> modified = entry.lastWriteTime())
+        created->setLastWriteTime(*modified);
     if (entry.length() == 0)
         return created;
     const auto source = entry.open();

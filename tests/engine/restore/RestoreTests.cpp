@@ -7,6 +7,9 @@
 
 #include <QFile>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 using namespace Karvello;
 using namespace testing_support;
 
@@ -62,6 +65,41 @@ TEST_F(RestoreTest, RestoresBothLayoutsOverChangedData)
         FileTree expected = original;
         expected["TempState/"] = "";
         EXPECT_EQ(fileTree(dataPath()), expected);
+    }
+}
+
+// Every file comes back with its own modification time, which an independent reader finds in the
+// archive too.
+TEST_F(RestoreTest, FilesGetTheirTimesBack)
+{
+    const std::filesystem::path notesFile = dataPath() / "LocalState/notes.txt";
+    ASSERT_TRUE(std::filesystem::exists(notesFile));
+    // 2009-02-13 23:31:30 UTC, and a time with nothing but whole seconds in it.
+    const timespec times[2] = {{0, UTIME_OMIT}, {1234567890, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, notesFile.c_str(), times, AT_SYMLINK_NOFOLLOW), 0);
+    const auto seconds = [](const std::filesystem::path& path) {
+        struct stat st{};
+        ::lstat(path.c_str(), &st);
+        return st.st_mtim.tv_sec;
+    };
+    for (const bool singleFile : {true, false}) {
+        SCOPED_TRACE(singleFile ? "single file" : "folder");
+        std::filesystem::remove_all(notesBackups());
+        const AppBackupInfoPtr backup = backUpAndList(singleFile);
+        ASSERT_TRUE(backup);
+        const std::optional<platform::StorageFile> zipFile = backup->GetZipFile();
+        ASSERT_TRUE(zipFile);
+        changeData();
+        ASSERT_TRUE(wait(backup->RestoreData(dataFolder(), {})).Success);
+        EXPECT_EQ(seconds(notesFile), 1234567890);
+
+        TempDir unzipped;
+        ASSERT_EQ(runProgram(QStringLiteral("unzip"),
+                             {QStringLiteral("-q"), zipFile->path(), QStringLiteral("-d"), unzipped.qpath()}),
+                  0);
+        const std::filesystem::path extracted =
+            unzipped.path() / (singleFile ? "AppData/LocalState/notes.txt" : "LocalState/notes.txt");
+        EXPECT_EQ(seconds(extracted), 1234567890);
     }
 }
 
