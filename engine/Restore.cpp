@@ -26,24 +26,6 @@ AppInfoCached::RestoreResult missing(const QString& key)
     return res;
 }
 
-QString appDataPath()
-{
-    return AppInfoCached::AppDataName + OrvHelper::ZipHelper::ZipDirectorySeparatorChar;
-}
-
-// Whether the archive keeps its data under "AppData/", as a single-file backup does. Blocking.
-bool holdsAppDataFolder(const platform::StorageFile& zipFile)
-{
-    bool found = false;
-    OrvHelper::ZipHelper::ReadZipArchive(zipFile,
-                                         [&](platform::ZipArchive& archive) {
-                                             found =
-                                                 OrvHelper::ZipHelper::ContainsFolderOrAnyEntry(archive, appDataPath());
-                                         },
-                                         {});
-    return found;
-}
-
 } // namespace
 
 std::optional<platform::StorageFile> AppBackupInfo::GetZipFile()
@@ -86,14 +68,11 @@ QCoro::Task<OrvHelper::Progresses::TaskResult<std::optional<QString>>> AppBackup
             res.ResultString = cannotGetZipFile;
             co_return res;
         }
-        if (m_isMinAppBackupInfo) {
+        if (m_isMinAppBackupInfo)
             res.Result = _getfolderPathInZipFile();
-        } else {
-            const bool appData = co_await platform::runOnWorker(std::stop_token(),
-                                                                [file = *zipFile] { return holdsAppDataFolder(file); });
-            if (appData)
-                res.Result = appDataPath();
-        }
+        else
+            res.Result = co_await platform::runOnWorker(std::stop_token(),
+                                                        [file = *zipFile] { return DataPathInArchive(file); });
         res.Success = true;
     } catch (...) {
         res.setException(std::current_exception());
@@ -207,10 +186,8 @@ AppInfoCached::RestoreData_Ex(std::optional<platform::StorageFolder> dataFolder,
     std::optional<QString> path;
     if (zipFile && dataFolder) {
         try {
-            const bool appData = co_await platform::runOnWorker(cancellationToken,
-                                                                [file = *zipFile] { return holdsAppDataFolder(file); });
-            if (appData)
-                path = appDataPath();
+            path = co_await platform::runOnWorker(cancellationToken,
+                                                  [file = *zipFile] { return AppBackupInfo::DataPathInArchive(file); });
         } catch (...) {
             RestoreResult res;
             res.setException(std::current_exception());

@@ -92,6 +92,9 @@ TEST_F(RestoreTest, ListedSingleFileRestoresFromTheArchiveItWasReadFrom)
 // decides the path by itself, or finds the data folder from the installed package, gives the same data.
 TEST_F(RestoreTest, LayoutDecidedFromTheArchive)
 {
+    // Data that looks like a single-file backup's inside: a folder "AppData" and a file "AppInfo.txt".
+    phone.write(onPhone(notesData) / "AppData/inner.txt", "inner");
+    phone.write(onPhone(notesData) / "AppInfo.txt", "the app's own");
     for (const bool singleFile : {true, false}) {
         SCOPED_TRACE(singleFile ? "single file" : "folder");
         std::filesystem::remove_all(notesBackups());
