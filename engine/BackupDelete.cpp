@@ -25,7 +25,8 @@ RestoreResult failed(const QString& key)
 }
 
 // The member leaves the description first, and only then the archive: a process killed in between
-// leaves the other members listed and whole, and the removed one unlisted. A rewrite that fails on
+// leaves the other members listed and whole, and the removed one unlisted; the next deletion sweeps
+// that one's temporary, and its rewrite keeps only the entries of the members still listed. A rewrite that fails on
 // its writes (a full disk) puts the member back into the description, and the deletion fails; one
 // that fails on an archive that does not read leaves the member unlisted, the most a deletion can do
 // there, and its error stays in the result beside the success.
@@ -48,7 +49,6 @@ RestoreResult deleteMember(AppBackupInfo& backup)
     });
     if (member == apps.end())
         return failed(QStringLiteral("Cannot_Get_MinAppBackupInfo"));
-    const QString prefix = member->FolderName() + QLatin1Char('/');
     apps.erase(member);
 
     RestoreResult res;
@@ -62,13 +62,11 @@ RestoreResult deleteMember(AppBackupInfo& backup)
     } else {
         const QByteArray listed = TextFiles::readAll(*description);
         collection->Save(*description);
-        // A second member of the same folder (the same application listed twice) keeps the entries.
-        const bool shared = std::any_of(apps.begin(), apps.end(), [&](const MinAppBackupInfo& m) {
-            return (m.FolderName() + QLatin1Char('/')).compare(prefix, Qt::CaseInsensitive) == 0;
-        });
+        QStringList kept;
+        for (const MinAppBackupInfo& other : apps)
+            kept << other.FolderName() + QLatin1Char('/');
         try {
-            if (!shared)
-                MemberEntries::removeAll(*zipFile, prefix);
+            MemberEntries::keepOnly(*zipFile, kept);
         } catch (const platform::Error& error) {
             res.setException(std::current_exception());
             if (error.kind() != platform::ErrorKind::Corrupt && error.kind() != platform::ErrorKind::Unsupported) {
