@@ -1,5 +1,6 @@
 // Deleting a backup: a single file's archive, a folder backup's folder, or one member of a collection.
 #include "AppBackupInfo.h"
+#include "BackupFolderLock.h"
 #include "TextFiles.h"
 
 #include "collections/AppsBackupCollection.h"
@@ -85,6 +86,7 @@ QCoro::Task<AppInfoCached::RestoreResult> AppBackupInfo::DeleteBackupData()
 {
     RestoreResult res;
     try {
+        const BackupFolderLock lock = co_await BackupFolderLock::ofSettings();
         if (m_isMinAppBackupInfo)
             co_return co_await platform::runOnWorker(std::stop_token(), [this] { return deleteMember(*this); });
         res.Success = co_await platform::runOnWorker(std::stop_token(), [this] {

@@ -1,6 +1,8 @@
 // Restoring a backup over an application's data folder.
 #include "AppBackupInfo.h"
 #include "AppInfo.h"
+#include "BackupFolderLock.h"
+#include "BackupFolderPlace.h"
 #include "EngineHost.h"
 #include "RestoreChecks.h"
 
@@ -134,6 +136,7 @@ QCoro::Task<AppInfoCached::RestoreResult> AppInfoCached::RestoreData(std::option
     RestoreResult res;
     const QString itemPath = folderPathInZipFile.value_or(QString());
     try {
+        const BackupFolderLock lock = co_await BackupFolderLock::ofSettings();
         // Nothing is deleted until the archive is known to restore: a backup of an empty data folder has
         // nothing under "AppData/", while any other folder asked for must be there.
         const bool requireEntries =
@@ -141,7 +144,7 @@ QCoro::Task<AppInfoCached::RestoreResult> AppInfoCached::RestoreData(std::option
             itemPath.compare(AppDataName + OrvHelper::ZipHelper::ZipDirectorySeparatorChar, Qt::CaseInsensitive) != 0;
         co_await platform::runOnWorker(cancellationToken, [=, folder = *dataFolder, file = *zipFile] {
             RestoreChecks::checkNotInside(folder, file);
-            RestoreChecks::checkNotHoldingBackupFolder(folder);
+            BackupFolderPlace::checkApartFromData(folder);
             RestoreChecks::checkArchive(file, itemPath, requireEntries, cancellationToken);
         });
         RestoreResult reset = co_await ResetData(dataFolder);

@@ -1,11 +1,10 @@
 // What a restore makes sure of before it deletes anything in the data folder.
 #include "RestoreChecks.h"
 
-#include "EngineHost.h"
-
 #include "library/helpers/zip/ZipEntries.h"
 #include "library/helpers/zip/ZipPaths.h"
 
+#include "platform/PhonePaths.h"
 #include "platform/archive/ZipArchive.h"
 
 #include <QByteArray>
@@ -14,7 +13,6 @@
 #include <QSet>
 
 #include <climits>
-#include <filesystem>
 
 namespace Karvello::RestoreChecks {
 
@@ -70,21 +68,6 @@ void readToEnd(platform::ZipArchiveEntry& entry, std::stop_token cancellationTok
             break;
     }
     stream->finish();
-}
-
-bool isWithin(const std::filesystem::path& item, const std::filesystem::path& folder)
-{
-    const std::filesystem::path a = std::filesystem::weakly_canonical(item);
-    const std::filesystem::path b = std::filesystem::weakly_canonical(folder);
-    auto ia = a.begin();
-    for (auto ib = b.begin(); ib != b.end(); ++ib, ++ia) {
-        // A trailing separator yields an empty last component.
-        if (ib->empty())
-            continue;
-        if (ia == a.end() || *ia != *ib)
-            return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -144,17 +127,11 @@ void checkArchive(const platform::StorageFile& zipFile, const QString& itemPath,
 
 void checkNotInside(const platform::StorageFolder& dataFolder, const platform::StorageItem& item)
 {
-    if (isWithin(item.hostPath(), dataFolder.hostPath()))
+    if (platform::isWithin(item.hostPath(), dataFolder.hostPath()))
         throw platform::Error(
             platform::ErrorKind::AccessDenied,
             QStringLiteral("Emptying the data folder \"%1\" would delete this backup item").arg(dataFolder.path()),
             item.path());
-}
-
-void checkNotHoldingBackupFolder(const platform::StorageFolder& dataFolder)
-{
-    if (const std::optional<platform::StorageFolder> backupFolder = EngineHost::current().BackupFolder_Storage())
-        checkNotInside(dataFolder, *backupFolder);
 }
 
 } // namespace Karvello::RestoreChecks

@@ -7,6 +7,7 @@
 #include "MemberEntries.h"
 #include "RunReport.h"
 
+#include "engine/BackupFolderLock.h"
 #include "engine/ErrorText.h"
 
 #include "library/helpers/StorageHelperReCreate.h"
@@ -105,6 +106,7 @@ AppsBackupCollection::CreatBackup(platform::StorageFolder BackupFolder,
             once.push_back(std::move(app));
     }
     appsList = std::move(once);
+    const BackupFolderLock lock = co_await BackupFolderLock::take(BackupFolder);
     const double count = double(appsList.size());
     const QString folderName = OrvHelper::StorageHelper::CleanName(backupName);
 
