@@ -91,17 +91,11 @@ BackupFolderLock::BackupFolderLock(const std::optional<platform::StorageFolder>&
     if (!locked && holding->file.error() == QLockFile::LockFailedError && removeUnwrittenLock(holding->file, path))
         locked = holding->file.tryLock(0);
     if (!locked) {
-        switch (holding->file.error()) {
-        case QLockFile::LockFailedError:
+        if (holding->file.error() == QLockFile::LockFailedError)
             refuseBusy(*backupFolder);
-        case QLockFile::PermissionError:
-            // A folder that takes no writes: no process can write backups there, and what this
-            // operation writes elsewhere is not kept apart from another's by this folder.
-            return;
-        default:
-            throw platform::Error(platform::ErrorKind::Io, QStringLiteral("The backup folder cannot be locked"),
-                                  backupFolder->path());
-        }
+        // A folder that takes no new file, a full disk: this process cannot write backups there, and
+        // another could not either; what this operation writes elsewhere (a restore's data) goes on.
+        return;
     }
     held()[path] = holding;
     m_holding = std::move(holding);

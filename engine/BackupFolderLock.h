@@ -25,9 +25,9 @@ public:
 
     // Holds nothing.
     BackupFolderLock() = default;
-    // Takes the lock of backupFolder, or shares this process's; none holds nothing. Throws
-    // platform::Error (AccessDenied) when another process holds it, or another error of storage when
-    // the lock cannot be written in a folder that accepts writes. Blocking.
+    // Takes the lock of backupFolder, or shares this process's; none holds nothing, and so does a
+    // folder where the lock cannot be written (read-only, or full). Throws platform::Error
+    // (AccessDenied) when another process holds it. Blocking.
     explicit BackupFolderLock(const std::optional<platform::StorageFolder>& backupFolder);
 
     // The same on a worker.
