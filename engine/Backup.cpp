@@ -3,6 +3,7 @@
 // "AppData.zip" and "AppInfo.txt").
 #include "AppBackupInfo.h"
 #include "AppInfo.h"
+#include "BackupFolderLock.h"
 
 #include "library/helpers/StorageHelperLookup.h"
 #include "library/helpers/StorageHelperReCreate.h"
@@ -142,6 +143,7 @@ AppInfo::BackupDataInBackupFolder(platform::StorageFolder BackupFolder, QString 
                                   bool incloudeEmptyFolder, bool backupToSingleFile) const
 {
     const AppInfo app(*this);
+    const BackupFolderLock lock = co_await BackupFolderLock::take(BackupFolder);
     const std::optional<platform::StorageFolder> appBackupFolder =
         co_await platform::runOnWorker(std::stop_token(), [&] { return app.GetOrCreateAppBackupFolder(BackupFolder); });
     if (!appBackupFolder)
@@ -158,6 +160,7 @@ QCoro::Task<AppInfo::BackupResult> AppInfo::BackupData(platform::StorageFolder a
                                                        bool backupToSingleFile) const
 {
     const AppInfo app(*this);
+    const BackupFolderLock lock = co_await BackupFolderLock::take(appBackupFolder.parent());
     const QString name = cleanBackupName(backupName);
     // The temporaries are made here, so that an error in making them ends the task, as creating the
     // backup's files would; once made, they go unless the backup was complete.

@@ -1,6 +1,8 @@
 // Restoring a backup over an application's data folder.
 #include "AppBackupInfo.h"
 #include "AppInfo.h"
+#include "BackupFolderLock.h"
+#include "BackupFolderPlace.h"
 #include "EngineHost.h"
 #include "RestoreChecks.h"
 #include "RestorePlan.h"
@@ -18,24 +20,6 @@ namespace {
 
 const QString cannotGetDataFolder = QStringLiteral("Cannot_GetDataFolder");
 const QString cannotGetZipFile = QStringLiteral("Cannot_GetZipFile");
-
-QString appDataPath()
-{
-    return AppInfoCached::AppDataName + OrvHelper::ZipHelper::ZipDirectorySeparatorChar;
-}
-
-// Whether the archive keeps its data under "AppData/", as a single-file backup does. Blocking.
-bool holdsAppDataFolder(const platform::StorageFile& zipFile)
-{
-    bool found = false;
-    OrvHelper::ZipHelper::ReadZipArchive(zipFile,
-                                         [&](platform::ZipArchive& archive) {
-                                             found =
-                                                 OrvHelper::ZipHelper::ContainsFolderOrAnyEntry(archive, appDataPath());
-                                         },
-                                         {});
-    return found;
-}
 
 } // namespace
 
@@ -79,14 +63,11 @@ QCoro::Task<OrvHelper::Progresses::TaskResult<std::optional<QString>>> AppBackup
             res.ResultString = cannotGetZipFile;
             co_return res;
         }
-        if (m_isMinAppBackupInfo) {
+        if (m_isMinAppBackupInfo)
             res.Result = _getfolderPathInZipFile();
-        } else {
-            const bool appData = co_await platform::runOnWorker(std::stop_token(),
-                                                                [file = *zipFile] { return holdsAppDataFolder(file); });
-            if (appData)
-                res.Result = appDataPath();
-        }
+        else
+            res.Result = co_await platform::runOnWorker(std::stop_token(),
+                                                        [file = *zipFile] { return DataPathInArchive(file); });
         res.Success = true;
     } catch (...) {
         res.setException(std::current_exception());
@@ -148,6 +129,7 @@ QCoro::Task<AppInfoCached::RestoreResult> AppInfoCached::RestoreData(std::option
     RestoreResult res;
     const QString itemPath = folderPathInZipFile.value_or(QString());
     try {
+        const BackupFolderLock lock = co_await BackupFolderLock::ofSettings();
         // Nothing is deleted until the archive is known to restore: a backup of an empty data folder has
         // nothing under "AppData/", while any other folder asked for must be there.
         const bool requireEntries =
@@ -158,7 +140,7 @@ QCoro::Task<AppInfoCached::RestoreResult> AppInfoCached::RestoreData(std::option
         std::shared_ptr<RestorePlan::Checked> checked =
             co_await platform::runOnWorker(cancellationToken, [=, folder = *dataFolder, file = *zipFile] {
                 RestoreChecks::checkNotInside(folder, file);
-                RestoreChecks::checkNotHoldingBackupFolder(folder);
+                BackupFolderPlace::checkApartFromData(folder);
                 return RestorePlan::check(file, itemPath, requireEntries, folder, cancellationToken);
             });
         RestoreResult reset = co_await ResetData(dataFolder);
@@ -204,10 +186,8 @@ AppInfoCached::RestoreData_Ex(std::optional<platform::StorageFolder> dataFolder,
     std::optional<QString> path;
     if (zipFile && dataFolder) {
         try {
-            const bool appData = co_await platform::runOnWorker(cancellationToken,
-                                                                [file = *zipFile] { return holdsAppDataFolder(file); });
-            if (appData)
-                path = appDataPath();
+            path = co_await platform::runOnWorker(cancellationToken,
+                                                  [file = *zipFile] { return AppBackupInfo::DataPathInArchive(file); });
         } catch (...) {
             RestoreResult res;
             res.setException(std::current_exception());

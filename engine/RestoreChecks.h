@@ -7,7 +7,5 @@ namespace Karvello::RestoreChecks {
 // Throws platform::Error (AccessDenied) when emptying dataFolder would delete `item`: the data folder
 // is the item or holds it, comparing the resolved host paths.
 void checkNotInside(const platform::StorageFolder& dataFolder, const platform::StorageItem& item);
-// The same for the backup folder of the settings, when one is set and opens.
-void checkNotHoldingBackupFolder(const platform::StorageFolder& dataFolder);
 
 } // namespace Karvello::RestoreChecks

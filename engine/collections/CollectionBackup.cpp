@@ -7,6 +7,7 @@
 #include "MemberEntries.h"
 #include "RunReport.h"
 
+#include "engine/BackupFolderLock.h"
 #include "engine/ErrorText.h"
 
 #include "library/helpers/StorageHelperReCreate.h"
@@ -97,6 +98,16 @@ AppsBackupCollection::CreatBackup(platform::StorageFolder BackupFolder,
 {
     if (appsList.empty())
         co_return std::nullopt;
+    // An application goes in once, however often it was given (favourites may name it in two cases).
+    std::vector<std::shared_ptr<AppInfoCached>> once;
+    for (std::shared_ptr<AppInfoCached>& app : appsList) {
+        if (std::ranges::none_of(once, [&](const std::shared_ptr<AppInfoCached>& kept) {
+                return MinAppBackupInfo::SameFolder(kept->FamilyName(), app->FamilyName());
+            }))
+            once.push_back(std::move(app));
+    }
+    appsList = std::move(once);
+    const BackupFolderLock lock = co_await BackupFolderLock::take(BackupFolder);
     const double count = double(appsList.size());
     const QString folderName = OrvHelper::StorageHelper::CleanName(backupName);
 

@@ -3,6 +3,7 @@
 // cancelled application leaves nothing, and an older backup of the same name stands until then.
 #include "ConversionSteps.h"
 
+#include "engine/BackupFolderLock.h"
 #include "engine/Packages.h"
 
 #include "library/helpers/StorageHelperReCreate.h"
@@ -105,6 +106,7 @@ ConvertResult convertApps(const std::vector<DataBackupInfo>& apps, const platfor
                           int appsCount, const QString& errorReportFileName, std::stop_token cancellationToken,
                           const Progress& progress)
 {
+    const BackupFolderLock lock(mainBackupFolder);
     ConvertResult result;
     int prog = 0;
     int progDone = 0;

@@ -9,7 +9,7 @@ SQLite::Database openFavorites(const std::optional<QString>& path)
     if (!path)
         throw platform::Error(platform::ErrorKind::NotFound,
                               QStringLiteral("No backup folder is set for the favourites"), dbHelper::FavoritesDBName);
-    return dbHelper::openConnection(*path);
+    return dbHelper::openExisting(*path);
 }
 
 } // namespace Karvello::Favorites

@@ -5,16 +5,14 @@
 #include "FavoriteRows.h"
 #include "FavoritesConnection.h"
 
+#include "engine/BusyOverlay.h"
 #include "engine/Databases.h"
-#include "engine/EngineHost.h"
 #include "engine/JsonFields.h"
 #include "engine/TextFiles.h"
 
 #include "platform/Worker.h"
 
 #include <SQLiteCpp/Transaction.h>
-
-#include <exception>
 
 namespace Karvello {
 
@@ -124,21 +122,6 @@ void importEntries(const std::vector<Entry>& entries, bool ClearCurrent, const Q
     transaction.commit();
 }
 
-// Awaits the work behind the busy overlay, which goes also when the work fails.
-QCoro::Task<void> behindBusyOverlay(QString text, std::function<QCoro::Task<void>()> work)
-{
-    EngineHost::current().SetBusy(true, text, {}, {}, std::nullopt, true);
-    std::exception_ptr error;
-    try {
-        co_await work();
-    } catch (...) {
-        error = std::current_exception();
-    }
-    EngineHost::current().SetBusy(false, {}, {}, {}, std::nullopt, true);
-    if (error)
-        std::rethrow_exception(error);
-}
-
 } // namespace
 
 QCoro::Task<void> Favorite::Export(std::vector<FavoritePtr> favs, platform::StorageFile jsonFile)
@@ -149,27 +132,29 @@ QCoro::Task<void> Favorite::Export(std::vector<FavoritePtr> favs, platform::Stor
         if (favorite)
             entries.push_back({favorite->DisplayName(), favorite->FamilyName(), favorite->Logo()});
     }
-    co_await behindBusyOverlay(QStringLiteral("Exporting..."), [entries = std::move(entries), jsonFile] {
-        return platform::runOnWorker({}, [entries, jsonFile] {
-            const std::optional<platform::StorageFolder> folder = jsonFile.parent();
-            if (!folder)
-                throw platform::Error(platform::ErrorKind::WrongType, QStringLiteral("The file has no folder"),
-                                      jsonFile.path());
-            try {
-                TextFiles::writeAll(*folder, jsonFile.name(), serialize(entries));
-            } catch (const platform::Error& error) {
-                throw platform::Error(error.kind(),
-                                      QStringLiteral("The favourites cannot be exported: ") + error.message(),
-                                      jsonFile.path());
-            }
+    co_await behindBusyOverlay(
+        QStringLiteral("Exporting..."), [entries = std::move(entries), jsonFile](std::stop_token, BusyProgress) {
+            return platform::runOnWorker({}, [entries, jsonFile] {
+                const std::optional<platform::StorageFolder> folder = jsonFile.parent();
+                if (!folder)
+                    throw platform::Error(platform::ErrorKind::WrongType, QStringLiteral("The file has no folder"),
+                                          jsonFile.path());
+                try {
+                    TextFiles::writeAll(*folder, jsonFile.name(), serialize(entries));
+                } catch (const platform::Error& error) {
+                    throw platform::Error(error.kind(),
+                                          QStringLiteral("The favourites cannot be exported: ") + error.message(),
+                                          jsonFile.path());
+                }
+            });
         });
-    });
 }
 
 QCoro::Task<void> Favorite::Import(platform::StorageFile jsonFile, bool ClearCurrent)
 {
     co_await behindBusyOverlay(QStringLiteral("Importing..."), [jsonFile, ClearCurrent, cachePath = dbHelper::dbPath(),
-                                                                favoritesPath = dbHelper::FavoriteDBPath()] {
+                                                                favoritesPath = dbHelper::FavoriteDBPath()](
+                                                                   std::stop_token, BusyProgress) {
         return platform::runOnWorker({}, [jsonFile, ClearCurrent, cachePath, favoritesPath] {
             const Reader reader(jsonFile.path());
             const std::vector<Entry> entries = reader.read(TextFiles::readAll(jsonFile));

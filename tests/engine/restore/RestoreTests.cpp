@@ -2,6 +2,8 @@
 // and archives or folders that must be refused before anything in the data folder is deleted.
 #include "BackupFixture.h"
 
+#include "engine/BackupFolderPlace.h"
+
 #include "support/FileTree.h"
 #include "support/Wait.h"
 
@@ -42,6 +44,19 @@ protected:
         phone.write(onPhone(notesData) / "LocalState/notes.txt", "newer notes");
         phone.write(onPhone(notesData) / "LocalState/extra.txt", "extra");
         phone.write(onPhone(notesData) / "TempState/cache.bin", "cache");
+    }
+
+    // Restoring the backup and resetting the application are both refused, and touch nothing.
+    void expectRestoreAndResetRefused(AppBackupInfo& backup)
+    {
+        const FileTree before = fileTree(dataPath());
+        const AppInfoCached::RestoreResult restored = wait(backup.RestoreData(dataFolder(), {}));
+        EXPECT_FALSE(restored.Success);
+        EXPECT_TRUE(restored.Exception());
+        const AppInfoCached::RestoreResult reset = wait(notesApp.ResetData());
+        EXPECT_FALSE(reset.Success);
+        EXPECT_EQ(reset.ResultString, QStringLiteral("Exception_ResetData"));
+        EXPECT_EQ(fileTree(dataPath()), before);
     }
 
     AppInfo notesApp = notes();
@@ -130,6 +145,9 @@ TEST_F(RestoreTest, ListedSingleFileRestoresFromTheArchiveItWasReadFrom)
 // decides the path by itself, or finds the data folder from the installed package, gives the same data.
 TEST_F(RestoreTest, LayoutDecidedFromTheArchive)
 {
+    // Data that looks like a single-file backup's inside: a folder "AppData" and a file "AppInfo.txt".
+    phone.write(onPhone(notesData) / "AppData/inner.txt", "inner");
+    phone.write(onPhone(notesData) / "AppInfo.txt", "the app's own");
     for (const bool singleFile : {true, false}) {
         SCOPED_TRACE(singleFile ? "single file" : "folder");
         std::filesystem::remove_all(notesBackups());
@@ -289,16 +307,54 @@ TEST_F(RestoreTest, RestoreAndResetRefuseADataFolderHoldingTheBackups)
         host.backupFolder = QString::fromStdString(inside.string());
         const AppBackupInfoPtr backup = backUpAndList(false);
         ASSERT_TRUE(backup);
-        const FileTree before = fileTree(dataPath());
-
-        const AppInfoCached::RestoreResult restored = wait(backup->RestoreData(dataFolder(), {}));
-        EXPECT_FALSE(restored.Success);
-        EXPECT_TRUE(restored.Exception());
-        const AppInfoCached::RestoreResult reset = wait(notesApp.ResetData());
-        EXPECT_FALSE(reset.Success);
-        EXPECT_EQ(reset.ResultString, QStringLiteral("Exception_ResetData"));
-        EXPECT_EQ(fileTree(dataPath()), before);
+        expectRestoreAndResetRefused(*backup);
         std::filesystem::remove_all(inside / notesFamily.toStdString());
+    }
+}
+
+// A backup folder that holds the data folder (here the data root itself, so that the application's
+// backup folder is its data folder): its backups would go with a reset or restore, which are refused.
+TEST_F(RestoreTest, RestoreAndResetRefuseADataFolderInsideTheBackupFolder)
+{
+    host.backupFolder = QString::fromStdString(dataPath().parent_path().string());
+    const AppBackupInfoPtr backup = backUpAndList(false);
+    ASSERT_TRUE(backup);
+    ASSERT_TRUE(std::filesystem::exists(dataPath() / "Notes daily" / "AppData.zip"));
+    expectRestoreAndResetRefused(*backup);
+}
+
+// Where a backup folder may be chosen: never inside the phone's data roots, nor an application's own
+// folder of a backup folder or a folder within one; anywhere else, the phone's folder itself included.
+TEST_F(RestoreTest, ABackupFolderIsRefusedInsideTheDataRootsAndInsideAnApplicationsFolder)
+{
+    const std::filesystem::path root = phone.dir().path();
+    const struct {
+        std::filesystem::path folder;
+        bool refused;
+    } cases[] = {
+        {dataPath(), true},
+        {dataPath() / "LocalState", true},
+        {dataPath().parent_path(), true},
+        {root / "C/Data/Users/DefApps/AppData", true},
+        {root / "U/Users/DefApps/APPDATA/Local", true},
+        {root / "D/WPSystem/AppData/Backups", true},
+        {backups.path() / notesFamily.toStdString(), true},
+        {backups.path() / notesFamily.toStdString() / "Notes daily", true},
+        {backups.path() / "{0B1C2D3E-4F50-6172-8394-A5B6C7D8E9F0}", true},
+        {backups.path() / "_AppsBackupCollection" / "Daily", true},
+        {backups.path(), false},
+        {backups.path() / "Notes", false},
+        {root / "C/Data/Users/Public/Backups", false},
+        {root, false},
+    };
+    for (const auto& [folder, refused] : cases) {
+        SCOPED_TRACE(folder.string());
+        std::filesystem::create_directories(folder);
+        const std::optional<QString> refusal =
+            BackupFolderPlace::Refusal(platform::StorageFolder::fromPath(QString::fromStdString(folder.string())));
+        EXPECT_EQ(refusal.has_value(), refused);
+        if (refusal)
+            EXPECT_TRUE(refusal->endsWith(u'.')) << refusal->toStdString();
     }
 }
 

@@ -1,5 +1,7 @@
 #include "FaultRig.h"
 
+#include "engine/BackupFolderLock.h"
+
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -264,6 +266,9 @@ std::string FaultRig::backupState(const std::string& top) const
     if (!fs::exists(root))
         return state;
     for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
+        // The lock of a killed process holds no backup; the next run takes it over.
+        if (it->path().filename() == Karvello::BackupFolderLock::LockFileName.toStdString())
+            continue;
         std::string path;
         for (const fs::path& part : it->path().lexically_relative(m_backups)) {
             const std::string name = part.string();

@@ -27,9 +27,11 @@ std::map<std::string, std::string> outline(const fs::path& root, const fs::path&
         }
         struct stat st{};
         ::lstat(it->path().c_str(), &st);
-        items[it->path().lexically_relative(root).string()] =
-            std::to_string(st.st_mode) + ":" + std::to_string(st.st_size) + ":" + std::to_string(st.st_mtim.tv_sec) +
-            "." + std::to_string(st.st_mtim.tv_nsec);
+        std::string& item = items[it->path().lexically_relative(root).string()];
+        item = std::to_string(st.st_mode) + ":" + std::to_string(st.st_size);
+        // The backup folder itself changes while its lock is held; its lock file goes again.
+        if (it->path().filename() != "backups")
+            item += ":" + std::to_string(st.st_mtim.tv_sec) + "." + std::to_string(st.st_mtim.tv_nsec);
     }
     return items;
 }
