@@ -5,6 +5,7 @@
 #include "ZipEntryWriter.h"
 #include "ZipFileIo.h"
 #include "ZipNames.h"
+#include "ZipWorkers.h"
 
 #include <algorithm>
 #include <string>
@@ -157,9 +158,12 @@ void ZipArchiveState::close()
     if (closed)
         return;
     closed = true;
-    for (ZipEntryReader* reader : readers)
-        reader->detach();
-    readers.clear();
+    {
+        const std::lock_guard lock(readersLock);
+        for (ZipEntryReader* reader : readers)
+            reader->detach();
+        readers.clear();
+    }
     if (mode == ZipArchiveMode::Read) {
         stream->close();
         return;
@@ -170,6 +174,7 @@ void ZipArchiveState::close()
         if (changed) {
             if (!failure)
                 finishCurrent();
+            drain(true);
             if (failure)
                 throw *failure;
             if (removedFromFile > 0) {

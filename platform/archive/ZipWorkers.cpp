@@ -1,0 +1,75 @@
+#include "ZipWorkers.h"
+
+#include <algorithm>
+
+namespace platform::zip {
+
+ZipWorkers::ZipWorkers() : m_limit(std::max(1u, std::thread::hardware_concurrency())) {}
+
+ZipWorkers::~ZipWorkers()
+{
+    {
+        std::lock_guard lock(m_lock);
+        m_stopping = true;
+        m_todo.clear();
+    }
+    m_todoChanged.notify_all();
+    for (std::thread& t : m_threads)
+        t.join();
+}
+
+void ZipWorkers::submit(ZipBlock& block)
+{
+    std::unique_lock lock(m_lock);
+    m_todo.push_back(&block);
+    if (m_idle == 0 && m_threads.size() < m_limit) {
+        m_threads.emplace_back([this] {
+            ZipCompressors compressors;
+            work(compressors);
+        });
+        return;
+    }
+    lock.unlock();
+    m_todoChanged.notify_one();
+}
+
+bool ZipWorkers::done(const ZipBlock& block)
+{
+    std::lock_guard lock(m_lock);
+    return std::find(m_done.begin(), m_done.end(), &block) != m_done.end();
+}
+
+void ZipWorkers::wait(ZipBlock& block)
+{
+    std::unique_lock lock(m_lock);
+    const auto queued = std::find(m_todo.begin(), m_todo.end(), &block);
+    if (queued != m_todo.end()) {
+        m_todo.erase(queued);
+        lock.unlock();
+        m_own.run(block);
+        return;
+    }
+    m_finished.wait(lock, [&] { return std::find(m_done.begin(), m_done.end(), &block) != m_done.end(); });
+    m_done.erase(std::find(m_done.begin(), m_done.end(), &block));
+}
+
+void ZipWorkers::work(ZipCompressors& compressors)
+{
+    std::unique_lock lock(m_lock);
+    for (;;) {
+        ++m_idle;
+        m_todoChanged.wait(lock, [&] { return m_stopping || !m_todo.empty(); });
+        --m_idle;
+        if (m_stopping)
+            return;
+        ZipBlock* block = m_todo.front();
+        m_todo.pop_front();
+        lock.unlock();
+        compressors.run(*block);
+        lock.lock();
+        m_done.push_back(block);
+        m_finished.notify_all();
+    }
+}
+
+} // namespace platform::zip

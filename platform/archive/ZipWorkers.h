@@ -1,0 +1,45 @@
+#pragma once
+
+#include "ZipBlock.h"
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace platform::zip {
+
+// The threads that compress one archive's blocks, one per core, started as work arrives. Blocks are
+// owned by the caller, which must keep each one until it is done or the workers are destroyed.
+// Whoever waits for a block that no worker has taken yet runs it itself, so that waiting never
+// leaves a core idle and the caller never depends on a free thread.
+class ZipWorkers {
+public:
+    ZipWorkers();
+    // Drops the blocks not started and waits for those running.
+    ~ZipWorkers();
+    ZipWorkers(const ZipWorkers&) = delete;
+    ZipWorkers& operator=(const ZipWorkers&) = delete;
+
+    std::size_t size() const { return m_limit; }
+    void submit(ZipBlock& block);
+    bool done(const ZipBlock& block);
+    void wait(ZipBlock& block);
+
+private:
+    void work(ZipCompressors& compressors);
+
+    std::size_t m_limit;
+    std::mutex m_lock;
+    std::condition_variable m_todoChanged;
+    std::condition_variable m_finished;
+    std::deque<ZipBlock*> m_todo;
+    std::vector<ZipBlock*> m_done; // finished and not yet asked for
+    std::vector<std::thread> m_threads;
+    std::size_t m_idle = 0;
+    bool m_stopping = false;
+    ZipCompressors m_own; // for the blocks the caller runs itself
+};
+
+} // namespace platform::zip
