@@ -108,7 +108,8 @@ void ZipArchiveState::submit(std::unique_ptr<ZipBlock> block)
     if (!workers)
         workers = std::make_unique<ZipWorkers>();
     ZipBlock& b = *block;
-    bytesUnderWay += b.capacity;
+    bytesUnderWay += b.footprint();
+    ++blocksUnderWay;
     pending.back().blocks.push_back(std::move(block));
     workers->submit(b);
     drain(false);
@@ -117,7 +118,10 @@ void ZipArchiveState::submit(std::unique_ptr<ZipBlock> block)
 void ZipArchiveState::drain(bool all)
 {
     // A few blocks per worker keep every core busy; more would only hold memory.
-    const std::size_t limit = workers ? workers->size() * (std::size_t(1) << 20) : 0;
+    const std::size_t workerCount = workers ? workers->size() : 0;
+    const auto full = [&] {
+        return bytesUnderWay > workerCount * (std::size_t(2) << 20) || blocksUnderWay > workerCount * 8;
+    };
     while (!pending.empty()) {
         PendingEntry& p = pending.front();
         if (!p.headerWritten && !failure) {
@@ -129,7 +133,7 @@ void ZipArchiveState::drain(bool all)
         }
         while (!p.blocks.empty()) {
             ZipBlock& b = *p.blocks.front();
-            if (!all && bytesUnderWay <= limit && !workers->done(b))
+            if (!all && !full() && !ZipWorkers::done(b))
                 return;
             workers->wait(b);
             if (!failure) {
@@ -148,7 +152,8 @@ void ZipArchiveState::drain(bool all)
                     poison(entryError(p.index, error));
                 }
             }
-            bytesUnderWay -= b.capacity;
+            bytesUnderWay -= b.footprint();
+            --blocksUnderWay;
             p.blocks.pop_front();
         }
         if (!p.ended)

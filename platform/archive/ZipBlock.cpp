@@ -79,8 +79,8 @@ void ZipCompressors::deflatePiece(ZipBlock& block, int i)
     } else {
         deflateReset(z);
     }
-    if (block.dictionarySize > 0 &&
-        deflateSetDictionary(z, reinterpret_cast<const Bytef*>(block.dictionary), uInt(block.dictionarySize)) != Z_OK) {
+    if (block.dictionarySize > 0 && deflateSetDictionary(z, reinterpret_cast<const Bytef*>(block.dictionary.get()),
+                                                         uInt(block.dictionarySize)) != Z_OK) {
         block.failed = true;
         return;
     }

@@ -4,6 +4,7 @@
 
 #include <QtGlobal>
 
+#include <atomic>
 #include <cstddef>
 #include <memory>
 
@@ -26,7 +27,7 @@ struct ZipBlock {
     std::unique_ptr<char[]> input;
     std::size_t capacity;
     std::size_t size = 0;
-    char dictionary[kWindow];
+    std::unique_ptr<char[]> dictionary; // up to kWindow bytes, none for the first block
     std::size_t dictionarySize = 0;
 
     // Set by the worker.
@@ -34,6 +35,10 @@ struct ZipBlock {
     std::size_t outputSize = 0;
     quint32 crc = 0;
     bool failed = false;
+    std::atomic<bool> done = false; // the results above are set
+
+    // What the block holds in memory at most.
+    std::size_t footprint() const { return 2 * capacity + dictionarySize; }
 
     const char* data() const { return output ? output.get() : input.get(); }
     std::size_t dataSize() const { return output ? outputSize : size; }

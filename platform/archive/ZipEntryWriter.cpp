@@ -47,7 +47,8 @@ std::unique_ptr<ZipBlock> ZipEntryWriter::newBlock() const
         capacity = std::size_t(std::min<quint64>(capacity, *m_expected - m_length));
     auto block = std::make_unique<ZipBlock>(m_level, capacity, m_first);
     if (!m_first && m_level != CompressionLevel::NoCompression) {
-        std::memcpy(block->dictionary, m_window.get(), m_windowSize);
+        block->dictionary.reset(new char[m_windowSize]);
+        std::memcpy(block->dictionary.get(), m_window.get(), m_windowSize);
         block->dictionarySize = m_windowSize;
     }
     return block;

@@ -33,24 +33,20 @@ void ZipWorkers::submit(ZipBlock& block)
     m_todoChanged.notify_one();
 }
 
-bool ZipWorkers::done(const ZipBlock& block)
-{
-    std::lock_guard lock(m_lock);
-    return std::find(m_done.begin(), m_done.end(), &block) != m_done.end();
-}
-
 void ZipWorkers::wait(ZipBlock& block)
 {
     std::unique_lock lock(m_lock);
+    if (done(block))
+        return;
     const auto queued = std::find(m_todo.begin(), m_todo.end(), &block);
     if (queued != m_todo.end()) {
         m_todo.erase(queued);
         lock.unlock();
         m_own.run(block);
+        block.done.store(true, std::memory_order_release);
         return;
     }
-    m_finished.wait(lock, [&] { return std::find(m_done.begin(), m_done.end(), &block) != m_done.end(); });
-    m_done.erase(std::find(m_done.begin(), m_done.end(), &block));
+    m_finished.wait(lock, [&] { return done(block); });
 }
 
 void ZipWorkers::work(ZipCompressors& compressors)
@@ -67,7 +63,7 @@ void ZipWorkers::work(ZipCompressors& compressors)
         lock.unlock();
         compressors.run(*block);
         lock.lock();
-        m_done.push_back(block);
+        block->done.store(true, std::memory_order_release);
         m_finished.notify_all();
     }
 }

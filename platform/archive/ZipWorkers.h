@@ -24,7 +24,7 @@ public:
 
     std::size_t size() const { return m_limit; }
     void submit(ZipBlock& block);
-    bool done(const ZipBlock& block);
+    static bool done(const ZipBlock& block) { return block.done.load(std::memory_order_acquire); }
     void wait(ZipBlock& block);
 
 private:
@@ -35,7 +35,6 @@ private:
     std::condition_variable m_todoChanged;
     std::condition_variable m_finished;
     std::deque<ZipBlock*> m_todo;
-    std::vector<ZipBlock*> m_done; // finished and not yet asked for
     std::vector<std::thread> m_threads;
     std::size_t m_idle = 0;
     bool m_stopping = false;
