@@ -74,7 +74,13 @@ ZipArchiveState::ZipArchiveState(ZipArchive& owner, const StorageFile& file, Zip
     }
 }
 
-ZipArchiveState::~ZipArchiveState() = default;
+// The workers may still hold blocks of an archive that closed after a failure.
+ZipArchiveState::~ZipArchiveState()
+{
+    for (PendingEntry& p : pending)
+        for (const std::unique_ptr<ZipBlock>& block : p.blocks)
+            workers->wait(*block);
+}
 
 void ZipArchiveState::index(std::size_t i)
 {

@@ -95,10 +95,9 @@ struct ZipArchiveState {
     std::vector<zip::ZipEntryReader*> readers;
     std::mutex readersLock; // entries may be read on several threads at once
     std::deque<zip::PendingEntry> pending;
-    std::size_t bytesUnderWay = 0;  // the blocks' buffers in pending
-    std::size_t blocksUnderWay = 0; // and their number
-    // After pending, so that the workers stop before the blocks they hold go.
-    std::unique_ptr<zip::ZipWorkers> workers;
+    std::size_t bytesUnderWay = 0;      // the blocks' buffers in pending
+    std::size_t blocksUnderWay = 0;     // and their number
+    zip::ZipWorkers* workers = nullptr; // from the first block on
     std::optional<Error> failure;
     std::size_t removedCount = 0;
     std::size_t removedFromFile = 0; // removed entries whose bytes are in the file

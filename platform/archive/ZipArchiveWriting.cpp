@@ -106,7 +106,7 @@ void ZipArchiveState::finishCurrent()
 void ZipArchiveState::submit(std::unique_ptr<ZipBlock> block)
 {
     if (!workers)
-        workers = std::make_unique<ZipWorkers>();
+        workers = &ZipWorkers::shared();
     ZipBlock& b = *block;
     bytesUnderWay += b.footprint();
     ++blocksUnderWay;

@@ -4,6 +4,12 @@
 
 namespace platform::zip {
 
+ZipWorkers& ZipWorkers::shared()
+{
+    static ZipWorkers workers;
+    return workers;
+}
+
 ZipWorkers::ZipWorkers() : m_limit(std::max(1u, std::thread::hardware_concurrency())) {}
 
 ZipWorkers::~ZipWorkers()
@@ -22,11 +28,18 @@ void ZipWorkers::submit(ZipBlock& block)
 {
     std::unique_lock lock(m_lock);
     m_todo.push_back(&block);
-    if (m_idle == 0 && m_threads.size() < m_limit) {
-        m_threads.emplace_back([this] {
-            ZipCompressors compressors;
-            work(compressors);
-        });
+    // Workers still busy take the next blocks as they finish; waking one costs a system call on
+    // either side, more than deflating a small file, so one is woken only when the busy ones cannot
+    // keep up.
+    const std::size_t busy = m_threads.size() - m_idle;
+    if (m_todo.size() <= busy)
+        return;
+    if (m_idle == 0) {
+        if (m_threads.size() < m_limit)
+            m_threads.emplace_back([this] {
+                ZipCompressors compressors;
+                work(compressors);
+            });
         return;
     }
     lock.unlock();
@@ -42,7 +55,9 @@ void ZipWorkers::wait(ZipBlock& block)
     if (queued != m_todo.end()) {
         m_todo.erase(queued);
         lock.unlock();
-        m_own.run(block);
+        // Each waiting thread has compressors of its own: archives may be written on several at once.
+        thread_local ZipCompressors own;
+        own.run(block);
         block.done.store(true, std::memory_order_release);
         return;
     }

@@ -10,12 +10,16 @@
 
 namespace platform::zip {
 
-// The threads that compress one archive's blocks, one per core, started as work arrives. Blocks are
-// owned by the caller, which must keep each one until it is done or the workers are destroyed.
+// The threads that compress the archives' blocks, one per core, started as work arrives and kept for
+// the life of the process: a collection writes many archives, and starting threads for each would
+// cost more than small ones take to write. Blocks are owned by the caller, which must keep each one
+// until wait() has returned for it.
 // Whoever waits for a block that no worker has taken yet runs it itself, so that waiting never
 // leaves a core idle and the caller never depends on a free thread.
 class ZipWorkers {
 public:
+    static ZipWorkers& shared();
+
     ZipWorkers();
     // Drops the blocks not started and waits for those running.
     ~ZipWorkers();
@@ -38,7 +42,6 @@ private:
     std::vector<std::thread> m_threads;
     std::size_t m_idle = 0;
     bool m_stopping = false;
-    ZipCompressors m_own; // for the blocks the caller runs itself
 };
 
 } // namespace platform::zip
