@@ -15,11 +15,18 @@ ZipWorkers::ZipWorkers() : m_limit(std::max(1u, std::thread::hardware_concurrenc
 ZipWorkers::~ZipWorkers()
 {
     {
+        // Only at exit, with no archive left open if all went well; a block not started fails, so
+        // that an archive still waiting for it fails rather than waits for ever.
         std::lock_guard lock(m_lock);
         m_stopping = true;
+        for (ZipBlock* block : m_todo) {
+            block->failed = true;
+            block->done.store(true, std::memory_order_release);
+        }
         m_todo.clear();
     }
     m_todoChanged.notify_all();
+    m_finished.notify_all();
     for (std::thread& t : m_threads)
         t.join();
 }

@@ -21,7 +21,7 @@ public:
     static ZipWorkers& shared();
 
     ZipWorkers();
-    // Drops the blocks not started and waits for those running.
+    // Fails the blocks not started and waits for those running.
     ~ZipWorkers();
     ZipWorkers(const ZipWorkers&) = delete;
     ZipWorkers& operator=(const ZipWorkers&) = delete;
