@@ -54,7 +54,8 @@ private:
 };
 
 // A ZIP archive in a storage file: UTF-8 names, ZIP64 for entries and archives over 4 GiB and for more
-// than 65,535 entries, deflate through zlib. Errors are platform::Error naming the archive (and entry).
+// than 65,535 entries, deflate on one worker per core (see ZipEntryWriter). Errors are platform::Error naming the
+// archive (and entry).
 //
 // Read opens the file only for reading. Create empties the file and writes a new archive. Update
 // reads an existing archive's directory (an empty file becomes a new archive), appends new entries
