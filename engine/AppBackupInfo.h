@@ -97,6 +97,11 @@ public:
     // when the entry is missing or empty.
     static AppBackupInfoPtr JsonDeserializeFromZip(const std::optional<platform::StorageFile>& zipFile,
                                                    const std::optional<platform::Package>& installedPackage);
+    // Where the data lies in a backup's archive, told by what the backup is, by the descriptions the
+    // listing finds backups by: the "AppData.zip" of a folder that holds "AppInfo.txt" is a folder
+    // backup's, with the data at its root (none); an archive with the root entry "AppInfo.txt" is a
+    // single file, the data under "AppData/"; any other archive holds the data at its root. Blocking.
+    static std::optional<QString> DataPathInArchive(const platform::StorageFile& zipFile);
     // Whether the description file's FullName is this FullName, ignoring case; false for an empty file.
     bool JsonSameAppVersion(const platform::StorageFile& jsonFile) const;
 

@@ -73,4 +73,11 @@ QByteArray AppInfoCached::RefreshLogo()
     return m_logo;
 }
 
+AppInfoCached::RestoreResult AppInfoCached::FailedWith(const QString& key)
+{
+    RestoreResult res;
+    res.ResultString = key;
+    return res;
+}
+
 } // namespace Karvello

@@ -164,6 +164,8 @@ public:
                        std::optional<platform::Package> installedPackage) const;
 
     using RestoreResult = OrvHelper::Progresses::TaskResult<bool>;
+    // A result that failed for the reason the resource key names, with no error.
+    static RestoreResult FailedWith(const QString& key);
     // Restores the entries of zipFile under folderPathInZipFile (the whole archive for none) over
     // dataFolder; "Cannot_GetZipFile" and "Cannot_GetDataFolder" for what is missing. The archive is
     // read through first (names safe and free of conflicts, every checksum right, and something under

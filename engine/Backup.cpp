@@ -3,11 +3,13 @@
 // "AppData.zip" and "AppInfo.txt").
 #include "AppBackupInfo.h"
 #include "AppInfo.h"
+#include "BackupFolderLock.h"
 
 #include "library/helpers/StorageHelperLookup.h"
 #include "library/helpers/StorageHelperReCreate.h"
 #include "library/helpers/StorageHelperSize.h"
 #include "library/helpers/StreamHelper.h"
+#include "library/helpers/zip/ExtractionPlan.h"
 #include "library/helpers/zip/ZipFolder.h"
 #include "library/helpers/zip/ZipText.h"
 
@@ -84,6 +86,7 @@ QCoro::Task<BackupResult> AppInfoCached::BackupData_Ex(std::optional<platform::S
                 *dataFolder, zipFile, AppDataName + QLatin1Char('/'), CompressionLevel,
                 OrvHelper::StreamHelper::DefaultBufferSize, cancellationToken, false, incloudeEmptyFolder,
                 [&](platform::ZipArchive& archive) {
+                    OrvHelper::ZipHelper::CheckGivesBack(archive, AppDataName + QLatin1Char('/'), *dataFolder);
                     AppBackupInfoPtr made = newDescription(app, backupName);
                     made->setIsSingleFile(true);
                     OrvHelper::ZipHelper::AddTextAsFile(archive, AppInfoFileName, made->JsonSerialize(),
@@ -95,7 +98,12 @@ QCoro::Task<BackupResult> AppInfoCached::BackupData_Ex(std::optional<platform::S
             bool complete = false;
             co_await OrvHelper::ZipHelper::ZipFolderAsync(
                 *dataFolder, zipFile, QString(), CompressionLevel, OrvHelper::StreamHelper::DefaultBufferSize,
-                cancellationToken, false, incloudeEmptyFolder, [&](platform::ZipArchive&) { complete = true; }, {});
+                cancellationToken, false, incloudeEmptyFolder,
+                [&](platform::ZipArchive& archive) {
+                    OrvHelper::ZipHelper::CheckGivesBack(archive, QString(), *dataFolder);
+                    complete = true;
+                },
+                {});
             if (complete) {
                 backupInfo = co_await platform::runOnWorker(std::stop_token(), [&] {
                     const std::optional<platform::StorageFolder> backupFolder = zipFile.parent();
@@ -135,6 +143,7 @@ AppInfo::BackupDataInBackupFolder(platform::StorageFolder BackupFolder, QString 
                                   bool incloudeEmptyFolder, bool backupToSingleFile) const
 {
     const AppInfo app(*this);
+    const BackupFolderLock lock = co_await BackupFolderLock::take(BackupFolder);
     const std::optional<platform::StorageFolder> appBackupFolder =
         co_await platform::runOnWorker(std::stop_token(), [&] { return app.GetOrCreateAppBackupFolder(BackupFolder); });
     if (!appBackupFolder)
@@ -151,6 +160,7 @@ QCoro::Task<AppInfo::BackupResult> AppInfo::BackupData(platform::StorageFolder a
                                                        bool backupToSingleFile) const
 {
     const AppInfo app(*this);
+    const BackupFolderLock lock = co_await BackupFolderLock::take(appBackupFolder.parent());
     const QString name = cleanBackupName(backupName);
     // The temporaries are made here, so that an error in making them ends the task, as creating the
     // backup's files would; once made, they go unless the backup was complete.

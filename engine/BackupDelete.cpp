@@ -1,5 +1,6 @@
 // Deleting a backup: a single file's archive, a folder backup's folder, or one member of a collection.
 #include "AppBackupInfo.h"
+#include "BackupFolderLock.h"
 #include "TextFiles.h"
 
 #include "collections/AppsBackupCollection.h"
@@ -17,15 +18,9 @@ namespace {
 
 using RestoreResult = AppInfoCached::RestoreResult;
 
-RestoreResult failed(const QString& key)
-{
-    RestoreResult res;
-    res.ResultString = key;
-    return res;
-}
-
 // The member leaves the description first, and only then the archive: a process killed in between
-// leaves the other members listed and whole, and the removed one unlisted. A rewrite that fails on
+// leaves the other members listed and whole, and the removed one unlisted; the next deletion sweeps
+// that one's temporary, and its rewrite keeps only the entries of the members still listed. A rewrite that fails on
 // its writes (a full disk) puts the member back into the description, and the deletion fails; one
 // that fails on an archive that does not read leaves the member unlisted, the most a deletion can do
 // there, and its error stays in the result beside the success.
@@ -33,21 +28,21 @@ RestoreResult deleteMember(AppBackupInfo& backup)
 {
     const std::optional<platform::StorageFile> zipFile = backup.GetZipFile();
     if (!zipFile)
-        return failed(QStringLiteral("Cannot_GetZipFile"));
+        return AppInfoCached::FailedWith(QStringLiteral("Cannot_GetZipFile"));
     const std::optional<platform::StorageFolder> folder = zipFile->parent();
     if (!folder)
-        return failed(QStringLiteral("Cannot_GetParentFolder"));
+        return AppInfoCached::FailedWith(QStringLiteral("Cannot_GetParentFolder"));
     const std::optional<platform::StorageFile> description =
         OrvHelper::StorageHelper::TryGetFileAsync(*folder, AppsBackupCollection::AppsInfoFileName);
     if (!description)
-        return failed(QStringLiteral("Cannot_GetJSONFile"));
+        return AppInfoCached::FailedWith(QStringLiteral("Cannot_GetJSONFile"));
     const AppsBackupCollectionPtr collection = AppsBackupCollection::Load(*description);
     auto& apps = collection->Apps;
     const auto member = std::find_if(apps.begin(), apps.end(), [&](const MinAppBackupInfo& m) {
         return m.FamilyName.compare(backup.FamilyName(), Qt::CaseInsensitive) == 0;
     });
     if (member == apps.end())
-        return failed(QStringLiteral("Cannot_Get_MinAppBackupInfo"));
+        return AppInfoCached::FailedWith(QStringLiteral("Cannot_Get_MinAppBackupInfo"));
     const QString prefix = member->FolderName() + QLatin1Char('/');
     apps.erase(member);
 
@@ -62,13 +57,11 @@ RestoreResult deleteMember(AppBackupInfo& backup)
     } else {
         const QByteArray listed = TextFiles::readAll(*description);
         collection->Save(*description);
-        // A second member of the same folder (the same application listed twice) keeps the entries.
-        const bool shared = std::any_of(apps.begin(), apps.end(), [&](const MinAppBackupInfo& m) {
-            return (m.FolderName() + QLatin1Char('/')).compare(prefix, Qt::CaseInsensitive) == 0;
-        });
+        QStringList kept;
+        for (const MinAppBackupInfo& other : apps)
+            kept << other.FolderName() + QLatin1Char('/');
         try {
-            if (!shared)
-                MemberEntries::removeAll(*zipFile, prefix);
+            MemberEntries::keepOnly(*zipFile, kept);
         } catch (const platform::Error& error) {
             res.setException(std::current_exception());
             if (error.kind() != platform::ErrorKind::Corrupt && error.kind() != platform::ErrorKind::Unsupported) {
@@ -87,6 +80,7 @@ QCoro::Task<AppInfoCached::RestoreResult> AppBackupInfo::DeleteBackupData()
 {
     RestoreResult res;
     try {
+        const BackupFolderLock lock = co_await BackupFolderLock::ofSettings();
         if (m_isMinAppBackupInfo)
             co_return co_await platform::runOnWorker(std::stop_token(), [this] { return deleteMember(*this); });
         res.Success = co_await platform::runOnWorker(std::stop_token(), [this] {

@@ -173,28 +173,14 @@ AppBackupInfo::Predicate AppBackupInfo::FamilyNameFilter(const QString& familyNa
 
 std::optional<quint64> AppBackupInfo::GetZipFileSize()
 {
-    std::optional<quint64> size;
-    if (m_isMinAppBackupInfo) {
-        const std::optional<platform::StorageFile> collection =
-            m_appBackupDataFolder
-                ? OrvHelper::StorageHelper::TryGetFileAsync(*m_appBackupDataFolder, QStringLiteral("AppsData.zip"))
-                : std::nullopt;
-        if (!collection)
-            return std::nullopt;
-        size = OrvHelper::ZipHelper::GetCompressedSize(*collection, FolderName() + QLatin1Char('/'), {});
-    } else if (m_isSingleFile) {
-        if (!m_backupFile)
-            return std::nullopt;
-        size = m_backupFile->size();
-    } else {
-        const std::optional<platform::StorageFile> archive =
-            m_appBackupDataFolder
-                ? OrvHelper::StorageHelper::TryGetFileAsync(*m_appBackupDataFolder, AppDataZipFileName)
-                : std::nullopt;
-        if (!archive)
-            return std::nullopt;
-        size = archive->size();
-    }
+    // The archive is the one every other operation finds: a listed single file as it was found, else
+    // looked up by its name, as GetZipFile does.
+    const std::optional<platform::StorageFile> zipFile = GetZipFile();
+    if (!zipFile)
+        return std::nullopt;
+    const std::optional<quint64> size =
+        m_isMinAppBackupInfo ? OrvHelper::ZipHelper::GetCompressedSize(*zipFile, FolderName() + QLatin1Char('/'), {})
+                             : std::optional<quint64>(zipFile->size());
     setZipFileSize(size);
     return m_zipFileSize;
 }

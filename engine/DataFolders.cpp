@@ -24,16 +24,16 @@ QString lastComponent(const QString& path)
     return path.mid(separator + 1);
 }
 
-bool opens(const QString& path)
-{
-    try {
-        return platform::StorageFolder::tryFromPath(path).has_value();
-    } catch (const platform::Error&) {
-        return false;
-    }
-}
-
 } // namespace
+
+QStringList PhoneDataRoots()
+{
+    // The modern roots lie inside these.
+    QStringList roots;
+    for (const char16_t* root : legacyRoots)
+        roots << QString::fromUtf16(root);
+    return roots;
+}
 
 QString GetDataFolderEx(const QString& _InstalledLocation, const QString& _FamilyName, bool _IsLegacyApp)
 {
@@ -59,7 +59,7 @@ QString GetDataFolder(const QString& _InstalledLocation, const QString& _FamilyN
     } else {
         const QString name = lastComponent(_InstalledLocation);
         candidate = QString::fromUtf16(legacyRoots[1]) + name;
-        if (!opens(candidate) && opens(QString::fromUtf16(legacyRoots[2]) + name))
+        if (!platform::folderExists(candidate) && platform::folderExists(QString::fromUtf16(legacyRoots[2]) + name))
             candidate = QString::fromUtf16(legacyRoots[2]) + name;
     }
 

@@ -3,11 +3,15 @@
 #include "platform/packages/Package.h"
 
 #include <QString>
+#include <QStringList>
 
 // Where an application's data lives on the phone. Its data folder is the first that exists of three
 // roots, probed in the order U:, C:, D:; under each, a legacy phone package's folder is named after the
 // last component of its installed location, any other package's after its family name.
 namespace Karvello::KarvelloHelper {
+
+// The phone's data roots, each holding the data folders of the applications on its drive: U:, C:, D:.
+QStringList PhoneDataRoots();
 
 // The data-root rule: root + name of the first folder that exists, "" when none does. Never fails:
 // unreadable roots count as absent. Blocking.

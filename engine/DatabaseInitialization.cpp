@@ -2,7 +2,6 @@
 
 #include "DatabaseSchema.h"
 #include "Databases.h"
-#include "EngineHost.h"
 #include "ErrorText.h"
 
 #include "platform/Worker.h"
@@ -91,7 +90,17 @@ bool DB_Initialize_Required(SQLite::Database& con)
     const std::optional<QString> favorites = FavoriteDBPath();
     if (!favorites || !fileExists(*favorites))
         return true;
-    return Get_DB_VERSION(con) != DB_VERSION;
+    if (Get_DB_VERSION(con) != DB_VERSION || !con.tableExists(AppInfoCachedTable().name))
+        return true;
+    try {
+        // Read only: the question changes nothing.
+        SQLite::Database favoritesConnection(QFile::encodeName(*favorites).constData(), SQLite::OPEN_READONLY,
+                                             BusyTimeoutMs);
+        // Damaged: initialisation cannot mend it, and said so once; the favourites' users say so again.
+        return !IsDamaged(favoritesConnection) && !favoritesConnection.tableExists(FavoriteTable().name);
+    } catch (const SQLite::Exception&) {
+        return false;
+    }
 }
 
 std::optional<platform::Error> InitializeDB(SQLite::Database& con)
@@ -125,11 +134,11 @@ void InitializeFavoritesDB()
 
 QCoro::Task<void> InitializeFavoritesDBAsync()
 {
-    const std::optional<platform::StorageFolder> folder = EngineHost::current().BackupFolder_Storage();
-    if (!folder)
+    // The settings are read here, on the caller's thread; the worker only opens files.
+    const std::optional<QString> favorites = FavoriteDBPath();
+    if (!favorites)
         co_return;
-    const QString path = QFile::decodeName(QByteArray((folder->hostPath() / FavoritesDBName.toStdString()).c_str()));
-    co_await platform::runOnWorker({}, [path] {
+    co_await platform::runOnWorker({}, [path = *favorites] {
         SQLite::Database favorites = openConnection(path);
         initializeFavorites(favorites, path);
     });

@@ -51,6 +51,15 @@ SQLite::Database openConnection(const QString& path)
                             BusyTimeoutMs);
 }
 
+SQLite::Database openExisting(const QString& path)
+{
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(QFile::encodeName(path).constData(), error))
+        throw platform::Error(platform::ErrorKind::NotFound,
+                              QStringLiteral("The database is missing; it is made again at the next start"), path);
+    return SQLite::Database(QFile::encodeName(path).constData(), SQLite::OPEN_READWRITE, BusyTimeoutMs);
+}
+
 SQLite::Database newSQLiteConnection()
 {
     return openConnection(dbPath());
@@ -63,7 +72,7 @@ SQLite::Database newFavoritesSQLiteConnection()
         throw platform::Error(platform::ErrorKind::NotFound,
                               QStringLiteral("No backup folder is set for the favourites"),
                               EngineHost::current().BackupFolder(), QStringLiteral("Error_BackupFolderMissing"));
-    return openConnection(*path);
+    return openExisting(*path);
 }
 
 int Get_DB_VERSION(SQLite::Database& conn)

@@ -31,8 +31,12 @@ std::optional<QString> FavoriteDBPath();
 
 // A connection for reading and writing, creating the file when missing. Throws SQLite::Exception.
 SQLite::Database openConnection(const QString& path);
+// The same for a database that exists: a missing file is platform::Error (NotFound), and is not made,
+// for a file made anew would lack its tables. Only initialisation makes "Favorites.db".
+SQLite::Database openExisting(const QString& path);
 SQLite::Database newSQLiteConnection();
-// Throws platform::Error (NotFound) when there is no usable backup folder.
+// An existing "Favorites.db", as openExisting; throws platform::Error (NotFound) when there is no
+// usable backup folder.
 SQLite::Database newFavoritesSQLiteConnection();
 
 // "pragma user_version;".

@@ -75,6 +75,21 @@ AppBackupInfoPtr AppBackupInfo::JsonDeserializeFromZip(const std::optional<platf
     return record;
 }
 
+std::optional<QString> AppBackupInfo::DataPathInArchive(const platform::StorageFile& zipFile)
+{
+    if (zipFile.name() == AppDataZipFileName) {
+        const std::optional<platform::StorageFolder> folder = zipFile.parent();
+        if (folder && OrvHelper::StorageHelper::TryGetFileAsync(*folder, AppInfoFileName))
+            return std::nullopt;
+    }
+    bool described = false;
+    OrvHelper::ZipHelper::ReadZipArchive(
+        zipFile, [&](platform::ZipArchive& archive) { described = archive.getEntry(AppInfoFileName) != nullptr; }, {});
+    if (!described)
+        return std::nullopt;
+    return AppDataName + QLatin1Char('/');
+}
+
 bool AppBackupInfo::JsonSameAppVersion(const platform::StorageFile& jsonFile) const
 {
     const AppBackupInfoPtr described = JsonDeserialize(jsonFile, std::nullopt);

@@ -43,13 +43,18 @@ std::optional<platform::Package> GetPackageByName(const QString& name)
 {
     if (name.isEmpty())
         return std::nullopt;
-    QString shortened = name;
-    if (shortened.endsWith(QLatin1Char('}')))
-        shortened.remove(QLatin1Char('}'));
-    if (shortened.startsWith(QLatin1Char('{')))
-        shortened.remove(QLatin1Char('{'));
+    const QString shortened = WithoutBraces(name);
     return firstMainOrXap(
         [&](const platform::Package& package) { return package.id.name.compare(shortened, Qt::CaseInsensitive) == 0; });
+}
+
+QString WithoutBraces(QString name)
+{
+    if (name.endsWith(QLatin1Char('}')))
+        name.remove(QLatin1Char('}'));
+    if (name.startsWith(QLatin1Char('{')))
+        name.remove(QLatin1Char('{'));
+    return name;
 }
 
 std::optional<QString> GetInstalledLocation(const platform::Package& package)
@@ -86,8 +91,12 @@ bool IsLegacyApp(const platform::Package& package)
 
 bool IsCurrentPackage(const platform::Package& package)
 {
-    return package.id.familyName.compare(platform::PackageManager::currentPackage().id.familyName,
-                                         Qt::CaseInsensitive) == 0;
+    return IsCurrentPackage(package, platform::PackageManager::currentPackage().id.familyName);
+}
+
+bool IsCurrentPackage(const platform::Package& package, const QString& ownFamilyName)
+{
+    return package.id.familyName.compare(ownFamilyName, Qt::CaseInsensitive) == 0;
 }
 
 bool IsMainPackage(const platform::Package& package)

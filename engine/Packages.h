@@ -21,9 +21,11 @@ std::vector<platform::Package> GetInstalledPackages(bool loadLegacyApps);
 std::optional<platform::Package> GetPackageByFullName(const QString& fullName);
 // The first Main or Xap package whose family name is this one, ignoring case.
 std::optional<platform::Package> GetPackageByFamilyName(const QString& familyName);
-// The first Main or Xap package whose name is this one ignoring case, after a trailing "}" and then a
-// leading "{" have taken every brace of their kind off it.
+// The first Main or Xap package whose name is this one ignoring case, without its braces.
 std::optional<platform::Package> GetPackageByName(const QString& name);
+// A name as the packages give it: a trailing "}" and then a leading "{" take every brace of their
+// kind off it, as a legacy id written in braces has them.
+QString WithoutBraces(QString name);
 
 // The installed location's path; none when the package has none.
 std::optional<QString> GetInstalledLocation(const platform::Package& package);
@@ -37,6 +39,8 @@ bool IsLegacyLocation(const QString& installedLocation);
 bool IsLegacyApp(const platform::Package& package);
 // Whether this is the running application's own package (by family name, ignoring case).
 bool IsCurrentPackage(const platform::Package& package);
+// The same against the family name given, read once for a walk over many packages.
+bool IsCurrentPackage(const platform::Package& package, const QString& ownFamilyName);
 // True for an Arm package; otherwise true unless it is a bundle, a framework or a resource package.
 bool IsMainPackage(const platform::Package& package);
 

@@ -1,6 +1,7 @@
 // Resetting an application: emptying its data folder.
 #include "AppInfo.h"
-#include "RestoreChecks.h"
+#include "BackupFolderLock.h"
+#include "BackupFolderPlace.h"
 
 #include "library/helpers/StorageHelperCopy.h"
 
@@ -17,8 +18,9 @@ AppInfoCached::ResetData(std::optional<platform::StorageFolder> dataFolder) cons
         co_return res;
     }
     try {
+        const BackupFolderLock lock = co_await BackupFolderLock::ofSettings();
         co_await platform::runOnWorker(std::stop_token(), [folder = *dataFolder] {
-            RestoreChecks::checkNotHoldingBackupFolder(folder);
+            BackupFolderPlace::checkApartFromData(folder);
             for (const platform::StorageFolder::Item& item : folder.items()) {
                 if (const auto* subfolder = std::get_if<platform::StorageFolder>(&item))
                     OrvHelper::StorageHelper::DeleteItemsAsync(*subfolder,

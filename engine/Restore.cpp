@@ -1,12 +1,14 @@
 // Restoring a backup over an application's data folder.
 #include "AppBackupInfo.h"
 #include "AppInfo.h"
+#include "BackupFolderLock.h"
+#include "BackupFolderPlace.h"
 #include "EngineHost.h"
 #include "RestoreChecks.h"
+#include "RestorePlan.h"
 
 #include "library/helpers/StorageHelperLookup.h"
 #include "library/helpers/zip/ZipEntries.h"
-#include "library/helpers/zip/ZipExtract.h"
 #include "library/helpers/zip/ZipPaths.h"
 #include "library/helpers/zip/ZipRead.h"
 
@@ -18,31 +20,6 @@ namespace {
 
 const QString cannotGetDataFolder = QStringLiteral("Cannot_GetDataFolder");
 const QString cannotGetZipFile = QStringLiteral("Cannot_GetZipFile");
-
-AppInfoCached::RestoreResult missing(const QString& key)
-{
-    AppInfoCached::RestoreResult res;
-    res.ResultString = key;
-    return res;
-}
-
-QString appDataPath()
-{
-    return AppInfoCached::AppDataName + OrvHelper::ZipHelper::ZipDirectorySeparatorChar;
-}
-
-// Whether the archive keeps its data under "AppData/", as a single-file backup does. Blocking.
-bool holdsAppDataFolder(const platform::StorageFile& zipFile)
-{
-    bool found = false;
-    OrvHelper::ZipHelper::ReadZipArchive(zipFile,
-                                         [&](platform::ZipArchive& archive) {
-                                             found =
-                                                 OrvHelper::ZipHelper::ContainsFolderOrAnyEntry(archive, appDataPath());
-                                         },
-                                         {});
-    return found;
-}
 
 } // namespace
 
@@ -86,14 +63,11 @@ QCoro::Task<OrvHelper::Progresses::TaskResult<std::optional<QString>>> AppBackup
             res.ResultString = cannotGetZipFile;
             co_return res;
         }
-        if (m_isMinAppBackupInfo) {
+        if (m_isMinAppBackupInfo)
             res.Result = _getfolderPathInZipFile();
-        } else {
-            const bool appData = co_await platform::runOnWorker(std::stop_token(),
-                                                                [file = *zipFile] { return holdsAppDataFolder(file); });
-            if (appData)
-                res.Result = appDataPath();
-        }
+        else
+            res.Result = co_await platform::runOnWorker(std::stop_token(),
+                                                        [file = *zipFile] { return DataPathInArchive(file); });
         res.Success = true;
     } catch (...) {
         res.setException(std::current_exception());
@@ -121,11 +95,11 @@ QCoro::Task<AppInfoCached::RestoreResult> AppBackupInfo::RestoreData(std::stop_t
     std::optional<platform::StorageFile> zipFile =
         co_await platform::runOnWorker(std::stop_token(), [this] { return GetZipFile(); });
     if (!zipFile)
-        co_return missing(cannotGetZipFile);
+        co_return AppInfoCached::FailedWith(cannotGetZipFile);
     std::optional<platform::StorageFolder> dataFolder =
         co_await platform::runOnWorker(std::stop_token(), [this] { return GetDataFolderAsStorageFolder(); });
     if (!dataFolder)
-        co_return missing(cannotGetDataFolder);
+        co_return AppInfoCached::FailedWith(cannotGetDataFolder);
     co_return co_await AppInfoCached::RestoreData(std::move(dataFolder), std::move(zipFile), _getfolderPathInZipFile(),
                                                   cancellationToken);
 }
@@ -134,11 +108,11 @@ QCoro::Task<AppInfoCached::RestoreResult> AppBackupInfo::RestoreData(std::option
                                                                      std::stop_token cancellationToken)
 {
     if (!dataFolder)
-        co_return missing(cannotGetDataFolder);
+        co_return AppInfoCached::FailedWith(cannotGetDataFolder);
     std::optional<platform::StorageFile> zipFile =
         co_await platform::runOnWorker(std::stop_token(), [this] { return GetZipFile(); });
     if (!zipFile)
-        co_return missing(cannotGetZipFile);
+        co_return AppInfoCached::FailedWith(cannotGetZipFile);
     co_return co_await AppInfoCached::RestoreData(std::move(dataFolder), std::move(zipFile), _getfolderPathInZipFile(),
                                                   cancellationToken);
 }
@@ -149,27 +123,32 @@ QCoro::Task<AppInfoCached::RestoreResult> AppInfoCached::RestoreData(std::option
                                                                      std::stop_token cancellationToken) const
 {
     if (!zipFile)
-        co_return missing(cannotGetZipFile);
+        co_return AppInfoCached::FailedWith(cannotGetZipFile);
     if (!dataFolder)
-        co_return missing(cannotGetDataFolder);
+        co_return AppInfoCached::FailedWith(cannotGetDataFolder);
     RestoreResult res;
     const QString itemPath = folderPathInZipFile.value_or(QString());
     try {
+        const BackupFolderLock lock = co_await BackupFolderLock::ofSettings();
         // Nothing is deleted until the archive is known to restore: a backup of an empty data folder has
         // nothing under "AppData/", while any other folder asked for must be there.
         const bool requireEntries =
             !itemPath.isEmpty() &&
             itemPath.compare(AppDataName + OrvHelper::ZipHelper::ZipDirectorySeparatorChar, Qt::CaseInsensitive) != 0;
-        co_await platform::runOnWorker(cancellationToken, [=, folder = *dataFolder, file = *zipFile] {
-            RestoreChecks::checkNotInside(folder, file);
-            RestoreChecks::checkNotHoldingBackupFolder(folder);
-            RestoreChecks::checkArchive(file, itemPath, requireEntries, cancellationToken);
-        });
+        // The archive stays open from its check to the end of the extraction: what is extracted is
+        // what was checked, whatever happens to the file's name meanwhile.
+        std::shared_ptr<RestorePlan::Checked> checked =
+            co_await platform::runOnWorker(cancellationToken, [=, folder = *dataFolder, file = *zipFile] {
+                RestoreChecks::checkNotInside(folder, file);
+                BackupFolderPlace::checkApartFromData(folder);
+                return RestorePlan::check(file, itemPath, requireEntries, folder, cancellationToken);
+            });
         RestoreResult reset = co_await ResetData(dataFolder);
         if (!reset.Success)
             co_return reset;
-        co_await OrvHelper::ZipHelper::UnZipToFolderAsync(*zipFile, *dataFolder, itemPath, true,
-                                                          OrvHelper::ZipHelper::DefaultBufferSize, cancellationToken);
+        co_await platform::runOnWorker(std::stop_token(), [&, folder = *dataFolder] {
+            RestorePlan::extract(*checked, folder, cancellationToken);
+        });
         // The extraction stops quietly when cancelled: a partial restore is no success.
         if (cancellationToken.stop_requested())
             throw platform::OperationCanceledError();
@@ -207,10 +186,8 @@ AppInfoCached::RestoreData_Ex(std::optional<platform::StorageFolder> dataFolder,
     std::optional<QString> path;
     if (zipFile && dataFolder) {
         try {
-            const bool appData = co_await platform::runOnWorker(cancellationToken,
-                                                                [file = *zipFile] { return holdsAppDataFolder(file); });
-            if (appData)
-                path = appDataPath();
+            path = co_await platform::runOnWorker(cancellationToken,
+                                                  [file = *zipFile] { return AppBackupInfo::DataPathInArchive(file); });
         } catch (...) {
             RestoreResult res;
             res.setException(std::current_exception());

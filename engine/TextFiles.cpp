@@ -1,5 +1,7 @@
 #include "TextFiles.h"
 
+#include "library/helpers/StreamHelper.h"
+
 #include "platform/FileStream.h"
 #include "platform/SafeWrite.h"
 
@@ -8,7 +10,12 @@ namespace Karvello::TextFiles {
 QByteArray readAll(const platform::StorageFile& file)
 {
     const std::unique_ptr<platform::FileStream> stream = file.open(platform::FileAccessMode::Read);
-    const QByteArray content = stream->readAll();
+    constexpr qint64 limit = qint64(OrvHelper::StreamHelper::MaxTextLength);
+    // Bounded also when the file grows while it is read.
+    const QByteArray content = stream->size() > limit ? QByteArray() : stream->read(limit + 1);
+    if (stream->size() > limit || content.size() > limit)
+        throw platform::Error(platform::ErrorKind::Corrupt, QStringLiteral("The file is too long to be a description"),
+                              file.path());
     if (stream->failure())
         stream->throwFailure();
     stream->finish();

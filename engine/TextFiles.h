@@ -7,7 +7,8 @@
 // Whole small files, read and written for the engine's descriptions and reports.
 namespace Karvello::TextFiles {
 
-// Every byte of the file; throws platform::Error.
+// Every byte of the file; throws platform::Error, Corrupt for a file longer than
+// StreamHelper::MaxTextLength, before anything is read.
 QByteArray readAll(const platform::StorageFile& file);
 
 // Writes content into a new, empty file; throws platform::Error.

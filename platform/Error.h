@@ -11,7 +11,7 @@ enum class ErrorKind {
     NotFound,        // the item does not exist (or is a link, pipe or socket)
     AlreadyExists,   // an item holds the name and the operation may not replace it
     WrongType,       // a file where a folder was needed, or the other way round
-    InvalidName,     // empty, ".", "..", or holding '/' or NUL
+    InvalidName,     // a name or path storage refuses (NameRule.h)
     AccessDenied,    // the file system refused
     Io,              // a read, write, sync or close failed
     Corrupt,         // an archive or file does not read as what it claims to be

@@ -1,6 +1,7 @@
 #include "FileStream.h"
 
 #include "HostFiles.h"
+#include "Ticks.h"
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -83,6 +84,11 @@ void FileStream::sync()
 
 void FileStream::finish()
 {
+    if (m_fd >= 0 && m_modifiedOnFinish && !failure()) {
+        const timespec times[2] = {{0, UTIME_OMIT}, ticks::toUnix(*m_modifiedOnFinish)};
+        if (::futimens(m_fd, times) != 0)
+            fail(host::errnoError(QStringLiteral("Cannot set the time of the file"), m_path, errno));
+    }
     if (m_fd >= 0 && ::close(std::exchange(m_fd, -1)) != 0)
         fail(host::errnoError(QStringLiteral("Cannot close the file"), m_path, errno));
     if (isOpen())

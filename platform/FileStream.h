@@ -52,6 +52,9 @@ public:
     void resize(qint64 length);
     // Writes what the kernel holds to the disk; throws platform::Error.
     void sync();
+    // finish() gives the file this modification time, in 100 ns ticks since 0001-01-01 UTC, once
+    // everything is written and before it closes.
+    void setModifiedOnFinish(qint64 ticks) { m_modifiedOnFinish = ticks; }
     void finish() override;
     void close() override;
 
@@ -61,6 +64,7 @@ protected:
 
 private:
     int m_fd = -1;
+    std::optional<qint64> m_modifiedOnFinish;
     QString m_path;
 };
 

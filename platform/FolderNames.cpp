@@ -36,6 +36,20 @@ std::optional<FolderNames::Held> FolderNames::find(const QString& name) const
                              [](const Held& a, const Held& b) { return a.name < b.name; });
 }
 
+FolderNames::Holder FolderNames::holder(const QString& name) const
+{
+    if (const std::optional<Held> held = find(name))
+        return {held->folder ? Holder::Kind::Folder : Holder::Kind::File, held->name, held->raw};
+    if (m_exact.contains(name))
+        return {Holder::Kind::Other, name, host::toHost(name).native()};
+    return {};
+}
+
+StorageFolder FolderNames::subfolder(const Holder& holder) const
+{
+    return StorageFolder(m_folder.childPath(holder.name), m_folder.m_host / holder.raw, m_folder.m_phone);
+}
+
 void FolderNames::add(const QString& name, const std::string& raw, bool folder)
 {
     m_exact.insert(name, true);

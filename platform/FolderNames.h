@@ -24,6 +24,18 @@ public:
 
     const StorageFolder& folder() const { return m_folder; }
 
+    // What creating an item of `name` in the folder meets, as the two creations below judge it: the
+    // file or folder a lookup finds (exactly, then on the phone ignoring case), else a link or special
+    // file at the exact name, else nothing. `name` and `raw` are the holder's, as on disk.
+    struct Holder {
+        enum class Kind { Nothing, File, Folder, Other } kind = Kind::Nothing;
+        QString name;
+        std::string raw;
+    };
+    Holder holder(const QString& name) const;
+    // The folder a holder of kind Folder is.
+    StorageFolder subfolder(const Holder& holder) const;
+
     // As m_folder.createFolder(name, OpenIfExists).
     StorageFolder openOrCreateFolder(const QString& name);
     // As m_folder.createFile(name, ReplaceExisting), and the new file opened for writing.

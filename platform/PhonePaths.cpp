@@ -79,4 +79,24 @@ std::filesystem::path temporaryFolder()
     return path;
 }
 
+bool isWithin(const std::filesystem::path& item, const std::filesystem::path& folder)
+{
+    std::error_code error;
+    const std::filesystem::path a = std::filesystem::weakly_canonical(item, error);
+    if (error)
+        return false;
+    const std::filesystem::path b = std::filesystem::weakly_canonical(folder, error);
+    if (error)
+        return false;
+    auto ia = a.begin();
+    for (auto ib = b.begin(); ib != b.end(); ++ib, ++ia) {
+        // A trailing separator yields an empty last component.
+        if (ib->empty())
+            continue;
+        if (ia == a.end() || *ia != *ib)
+            return false;
+    }
+    return true;
+}
+
 } // namespace platform

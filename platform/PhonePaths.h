@@ -23,4 +23,7 @@ std::filesystem::path localCacheFolder();
 std::filesystem::path localDataFolder();
 std::filesystem::path temporaryFolder();
 
+// True when the host path item is folder or lies below it, both taken with their links resolved.
+bool isWithin(const std::filesystem::path& item, const std::filesystem::path& folder);
+
 } // namespace platform

@@ -1,19 +1,12 @@
 #include "Storage.h"
 
 #include "HostFiles.h"
+#include "Ticks.h"
 
 #include <cerrno>
 #include <sys/stat.h>
 
 namespace platform {
-
-namespace {
-
-// Seconds from 0001-01-01 to 1970-01-01, both UTC.
-constexpr qint64 kUnixEpochSeconds = 62135596800;
-constexpr qint64 kTicksPerSecond = 10'000'000;
-
-} // namespace
 
 StorageItem::StorageItem(QString path, std::filesystem::path host, bool phone)
     : m_path(std::move(path)),
@@ -27,6 +20,10 @@ QString StorageItem::name() const
     // A root (a drive's or the file system's) is named by its path.
     if (m_path.endsWith(separator))
         return m_path;
+    // Below a drive's root the host path follows no link, and its last component is the name as it
+    // is, a '\' in it included, which the phone's form would take for a separator.
+    if (m_phone)
+        return host::fromHost(m_host.filename());
     return m_path.mid(m_path.lastIndexOf(separator) + 1);
 }
 
@@ -46,19 +43,12 @@ qint64 StorageItem::dateModifiedTicks() const
     struct stat st{};
     if (::lstat(m_host.c_str(), &st) != 0)
         throwErrno(QStringLiteral("Cannot read the properties"), m_path, errno);
-    return (st.st_mtim.tv_sec + kUnixEpochSeconds) * kTicksPerSecond + st.st_mtim.tv_nsec / 100;
+    return ticks::fromUnix(st.st_mtim.tv_sec, st.st_mtim.tv_nsec);
 }
 
 QString StorageItem::childPath(const QString& name) const
 {
     return host::join(m_path, name, m_phone);
-}
-
-void checkName(const QString& name)
-{
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") ||
-        name.contains(QLatin1Char('/')) || name.contains(QChar(0)))
-        throw Error(ErrorKind::InvalidName, QStringLiteral("The name is not valid"), name);
 }
 
 bool folderExists(const QString& path)

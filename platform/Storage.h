@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Error.h"
+#include "NameRule.h"
 
 #include <QString>
 
@@ -97,6 +98,9 @@ public:
     StorageFile createFile(const QString& name,
                            CreationCollisionOption option = CreationCollisionOption::FailIfExists) const;
 
+    // The bytes that the file system holding the folder still takes from this user.
+    quint64 availableSpace() const;
+
     // Deletes this folder with everything in it.
     void deleteItem(StorageDeleteOption option = StorageDeleteOption::Default) const;
 
@@ -106,9 +110,6 @@ private:
     friend class StorageFile;
     friend class FolderNames;
 };
-
-// Throws InvalidName for a name that is empty, ".", "..", or holds '/' or NUL.
-void checkName(const QString& name);
 
 // Direct queries by path, phone or host form; false for anything unreadable.
 bool folderExists(const QString& path);

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace platform {
@@ -204,6 +205,14 @@ StorageFile StorageFolder::createFile(const QString& name, CreationCollisionOpti
     if (fd < 0 || ::close(fd) != 0)
         throwErrno(QStringLiteral("Cannot create the file"), file.m_path, errno);
     return file;
+}
+
+quint64 StorageFolder::availableSpace() const
+{
+    struct statvfs st{};
+    if (::statvfs(m_host.c_str(), &st) != 0)
+        throwErrno(QStringLiteral("Cannot read the free space"), m_path, errno);
+    return quint64(st.f_bavail) * quint64(st.f_frsize);
 }
 
 void StorageFolder::deleteItem(StorageDeleteOption) const

@@ -6,10 +6,12 @@
 #include "ui/kit/HamburgerMenu.h"
 #include "ui/kit/NavigationService.h"
 
+#include "engine/BackupFolderPlace.h"
 #include "engine/DatabaseInitialization.h"
 #include "engine/StatusBar.h"
 #include "library/culture/CultureHelper.h"
 #include "library/helpers/StorageHelperShell.h"
+#include "library/ui/UIDialogs.h"
 #include "platform/Worker.h"
 
 namespace Karvello::Ui {
@@ -228,6 +230,14 @@ SettingsService::ChangeBackupFolderUI(std::optional<platform::PickerLocationId> 
         suggestedStartLocation, true, backupFolderToken);
     if (!folder)
         co_return std::nullopt;
+    const std::optional<QString> refusal =
+        co_await platform::runOnWorker({}, [chosen = *folder] { return BackupFolderPlace::Refusal(chosen); });
+    if (refusal) {
+        co_await OrvHelper::UI::ShowMessage(
+            *refusal, OrvHelper::CultureHelper::getLocalizedString(QStringLiteral("BackupFolderRefused")),
+            OrvHelper::CultureHelper::getLocalizedString(QStringLiteral("Close")));
+        co_return std::nullopt;
+    }
     setBackupFolder(folder->path());
     if (InitializeFavoritesDB) {
         co_await Helper::StatusBar_ProgressIndicator_Visible(true, QString());

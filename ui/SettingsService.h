@@ -75,7 +75,8 @@ public:
     platform::Error BackupFolderMissing() const;
 
     // Lets the user pick the backup folder and stores it; with InitializeFavoritesDB, the favourites
-    // database is then created in it when missing. None when the user cancelled: nothing changes.
+    // database is then created in it when missing. None when the user cancelled, or chose a folder that
+    // the engine refuses to keep backups in, which the user is told why: nothing changes.
     // Errors are not caught; the path stays stored once it was.
     QCoro::Task<std::optional<platform::StorageFolder>>
     ChangeBackupFolderUI(std::optional<platform::PickerLocationId> suggestedStartLocation, bool InitializeFavoritesDB);

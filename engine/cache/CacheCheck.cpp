@@ -4,6 +4,7 @@
 
 #include "engine/Databases.h"
 #include "engine/PackageValidity.h"
+#include "engine/Packages.h"
 
 namespace Karvello::KarvelloHelper::CacheSteps {
 
@@ -13,7 +14,7 @@ bool CheckForUpdate(const CacheFiles& files, std::stop_token cancellationToken)
     // The program's own package is left out, as the update never gives it a row.
     QSet<QString> valid;
     for (const platform::Package& package : GetValidInstalledPackagesAsync(true)) {
-        if (!IsOwnPackage(package, files.ownFamilyName))
+        if (!IsCurrentPackage(package, files.ownFamilyName))
             valid.insert(package.id.fullName);
     }
     const QSet<QString> cached = CacheRows::ReadFullNames(cache);

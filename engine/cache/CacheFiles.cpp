@@ -24,9 +24,4 @@ QSet<QString> CacheFiles::readFavorites() const
     return FavoriteRows::ReadLowerFamilyNames(favConn);
 }
 
-bool IsOwnPackage(const platform::Package& package, const QString& ownFamilyName)
-{
-    return package.id.familyName.compare(ownFamilyName, Qt::CaseInsensitive) == 0;
-}
-
 } // namespace Karvello::KarvelloHelper::CacheSteps

@@ -3,6 +3,7 @@
 #include "AppCache.h"
 #include "CacheReporting.h"
 
+#include "engine/BusyOverlay.h"
 #include "engine/EngineHost.h"
 #include "engine/StatusBar.h"
 
@@ -40,18 +41,13 @@ void finish(const Outcome& outcome)
 
 using BusyOperation = std::function<QCoro::Task<void>(std::stop_token, CacheProgress, QString)>;
 
+// The operation behind the busy overlay, its title also its working text; then the list reloads.
 QCoro::Task<void> behindBusyOverlay(QString title, BusyOperation operation)
 {
-    auto source = std::make_shared<std::stop_source>();
-    const std::function<void()> cancel = [source] { source->request_stop(); };
-    EngineHost::current().SetBusy(true, title, {}, {}, std::nullopt, true);
-    CacheProgress progress = [title, cancel](const OrvHelper::Progresses::ProgressInfo& info) {
-        EngineHost::current().SetBusy(true, title, info.Text, info.DoNotAllowCancel ? std::function<void()>() : cancel,
-                                      info.DivideProgressByCount(2), true);
-    };
-    const Outcome outcome = co_await settled(operation(source->get_token(), std::move(progress), title));
-    EngineHost::current().SetBusy(false, {}, {}, {}, std::nullopt, true);
-    finish(outcome);
+    finish(co_await settled(Karvello::behindBusyOverlay(
+        title, [title, operation = std::move(operation)](std::stop_token token, BusyProgress progress) {
+            return operation(std::move(token), std::move(progress), title);
+        })));
 }
 
 } // namespace

@@ -37,7 +37,7 @@ void _addPackagesToDatabase(SQLite::Database& con, const CacheFiles& files,
             if (cancellationToken.stop_requested())
                 break;
             std::shared_ptr<AppInfoCached> row;
-            if (!IsOwnPackage(package, files.ownFamilyName) && !cached.contains(package.id.fullName))
+            if (!IsCurrentPackage(package, files.ownFamilyName) && !cached.contains(package.id.fullName))
                 row = GetAppInfoCached(package);
             if (row) {
                 InsertAction(con, *row);
@@ -84,7 +84,7 @@ void RebuildNoProgress(const CacheFiles& files, std::stop_token cancellationToke
     for (const platform::Package& package : packages) {
         if (cancellationToken.stop_requested())
             break;
-        if (IsOwnPackage(package, files.ownFamilyName))
+        if (IsCurrentPackage(package, files.ownFamilyName))
             continue;
         if (const std::shared_ptr<AppInfoCached> row = GetAppInfoCached(package)) {
             row->setIsFavorite(FavoriteRows::Contains(favorites, row->FamilyName()));

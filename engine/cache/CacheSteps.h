@@ -35,9 +35,6 @@ struct CacheReports {
     CacheRowCallback onAdd;
 };
 
-// The rule that keeps the program's own package out of the cache: its family name, ignoring case.
-bool IsOwnPackage(const platform::Package& package, const QString& ownFamilyName);
-
 void Update(const CacheFiles& files, const CacheReports& reports, const QString& WorkingText,
             std::stop_token cancellationToken);
 void UpdateNoProgress(const CacheFiles& files, std::stop_token cancellationToken);

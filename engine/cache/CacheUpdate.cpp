@@ -77,7 +77,7 @@ void Update(const CacheFiles& files, const CacheReports& reports, const QString&
             if (cancellationToken.stop_requested())
                 break;
             std::shared_ptr<AppInfoCached> row;
-            if (!IsOwnPackage(package, files.ownFamilyName) && !kept.contains(package.id.fullName))
+            if (!IsCurrentPackage(package, files.ownFamilyName) && !kept.contains(package.id.fullName))
                 row = GetAppInfoCached(package);
             if (row) {
                 row->setIsFavorite(FavoriteRows::Contains(favorites, row->FamilyName()));
@@ -105,7 +105,7 @@ void UpdateNoProgress(const CacheFiles& files, std::stop_token cancellationToken
         for (const platform::Package& package : packages) {
             if (cancellationToken.stop_requested())
                 break;
-            if (IsOwnPackage(package, files.ownFamilyName) || kept.contains(package.id.fullName))
+            if (IsCurrentPackage(package, files.ownFamilyName) || kept.contains(package.id.fullName))
                 continue;
             if (const std::shared_ptr<AppInfoCached> row = GetAppInfoCached(package)) {
                 row->setIsFavorite(FavoriteRows::Contains(favorites, row->FamilyName()));

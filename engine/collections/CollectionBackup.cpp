@@ -7,10 +7,12 @@
 #include "MemberEntries.h"
 #include "RunReport.h"
 
+#include "engine/BackupFolderLock.h"
 #include "engine/ErrorText.h"
 
 #include "library/culture/CultureHelper.h"
 #include "library/helpers/StorageHelperReCreate.h"
+#include "library/helpers/zip/ExtractionPlan.h"
 #include "library/helpers/zip/ZipFolder.h"
 #include "library/helpers/zip/ZipPaths.h"
 
@@ -98,6 +100,16 @@ AppsBackupCollection::CreatBackup(platform::StorageFolder BackupFolder,
 {
     if (appsList.empty())
         co_return std::nullopt;
+    // An application goes in once, however often it was given (favourites may name it in two cases).
+    std::vector<std::shared_ptr<AppInfoCached>> once;
+    for (std::shared_ptr<AppInfoCached>& app : appsList) {
+        if (std::ranges::none_of(once, [&](const std::shared_ptr<AppInfoCached>& kept) {
+                return MinAppBackupInfo::SameFolder(kept->FamilyName(), app->FamilyName());
+            }))
+            once.push_back(std::move(app));
+    }
+    appsList = std::move(once);
+    const BackupFolderLock lock = co_await BackupFolderLock::take(BackupFolder);
     const double count = double(appsList.size());
     const QString folderName = OrvHelper::StorageHelper::CleanName(backupName);
 
@@ -143,12 +155,27 @@ AppsBackupCollection::CreatBackup(platform::StorageFolder BackupFolder,
             }
             const QString prefix = MinAppBackupInfo::GetAppFolderName(app->FamilyName()) + QLatin1Char('/');
             bool complete = false;
+            std::exception_ptr refused;
             try {
                 co_await OrvHelper::ZipHelper::ZipFolderAsync(
                     *dataFolder, zipFile, prefix, CompressionLevel, OrvHelper::ZipHelper::DefaultBufferSize,
-                    cancellationToken, false, incloudeEmptyFolder, [&](platform::ZipArchive&) { complete = true; }, {});
+                    cancellationToken, false, incloudeEmptyFolder,
+                    [&](platform::ZipArchive& archive) {
+                        try {
+                            OrvHelper::ZipHelper::CheckGivesBack(archive, prefix, *dataFolder);
+                            complete = true;
+                        } catch (const platform::Error&) {
+                            refused = std::current_exception();
+                        }
+                    },
+                    {});
             } catch (const platform::OperationCanceledError&) {
                 // The token was set before the archive was opened: nothing of this application went in.
+            }
+            // A member that an archive cannot give back as it is goes out again, and fails.
+            if (refused) {
+                co_await platform::runOnWorker(std::stop_token(), [&] { MemberEntries::removeAll(zipFile, prefix); });
+                std::rethrow_exception(refused);
             }
             if (complete) {
                 if (!incloudeEmptyFolder)

@@ -49,8 +49,15 @@ AppsBackupCollectionPtr readCollection(const QByteArray& content)
     if (const Json* apps = property(json, "Apps"); apps && !apps->is_null()) {
         if (!apps->is_array())
             throw Unreadable{QStringLiteral("Apps is not a list")};
-        for (const Json& member : *apps)
-            collection->Apps.push_back(readMember(member));
+        for (const Json& member : *apps) {
+            MinAppBackupInfo read = readMember(member);
+            // Two members in one top folder would be one application restored from both.
+            for (const MinAppBackupInfo& listed : std::as_const(collection->Apps)) {
+                if (MinAppBackupInfo::SameFolder(listed.FamilyName, read.FamilyName))
+                    throw Unreadable{QStringLiteral("it lists the application \"%1\" twice").arg(read.FamilyName)};
+            }
+            collection->Apps.push_back(std::move(read));
+        }
     }
     return collection;
 }

@@ -4,6 +4,8 @@
 
 #include "platform/archive/ZipArchive.h"
 
+#include <algorithm>
+
 namespace Karvello::MemberEntries {
 
 bool removeAll(const platform::StorageFile& zipFile, const QString& prefix)
@@ -15,6 +17,22 @@ bool removeAll(const platform::StorageFile& zipFile, const QString& prefix)
         entry->remove();
     archive.close();
     return !entries.empty();
+}
+
+bool keepOnly(const platform::StorageFile& zipFile, const QStringList& prefixes)
+{
+    platform::ZipArchive archive(zipFile, platform::ZipArchiveMode::Update);
+    bool removed = false;
+    for (platform::ZipArchiveEntry* entry : archive.entries()) {
+        const bool listed = std::ranges::any_of(
+            prefixes, [&](const QString& prefix) { return entry->fullName().startsWith(prefix, Qt::CaseInsensitive); });
+        if (!listed) {
+            entry->remove();
+            removed = true;
+        }
+    }
+    archive.close();
+    return removed;
 }
 
 void ensurePresent(const platform::StorageFile& zipFile, const QString& prefix)

@@ -13,6 +13,11 @@ namespace Karvello::MemberEntries {
 // old one stands until the new one is in place. False when there was none.
 bool removeAll(const platform::StorageFile& zipFile, const QString& prefix);
 
+// Removes every entry that lies under none of the prefixes (ignoring case): those of a member being
+// deleted, and those that an earlier run or deletion left of applications the description does not
+// list. Rewritten as removeAll is. False when there was none.
+bool keepOnly(const platform::StorageFile& zipFile, const QStringList& prefixes);
+
 // Adds the directory entry prefix when nothing lies under it, so that a member whose data folder gave
 // no entry is still present.
 void ensurePresent(const platform::StorageFile& zipFile, const QString& prefix);

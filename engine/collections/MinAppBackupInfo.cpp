@@ -9,6 +9,11 @@ QString MinAppBackupInfo::GetAppFolderName(const QString& familyName)
     return AppInfoCached::GetAppBackupFolderName(familyName);
 }
 
+bool MinAppBackupInfo::SameFolder(const QString& familyName, const QString& otherFamilyName)
+{
+    return GetAppFolderName(familyName).compare(GetAppFolderName(otherFamilyName), Qt::CaseInsensitive) == 0;
+}
+
 MinAppBackupInfo MinAppBackupInfo::FromAppInfoCached(const AppInfoCached& appInfoCached)
 {
     MinAppBackupInfo member;

@@ -28,6 +28,9 @@ public:
     // The member's top folder in the collection's archive.
     QString FolderName() const { return GetAppFolderName(FamilyName); }
     static QString GetAppFolderName(const QString& familyName);
+    // Whether two family names give one top folder, ignoring case as the phone's file system does:
+    // one application, which a collection holds once.
+    static bool SameFolder(const QString& familyName, const QString& otherFamilyName);
 
     static MinAppBackupInfo FromAppInfoCached(const AppInfoCached& appInfoCached);
     // The member as a backup record of its application: IsMinAppBackupInfo set, AppBackupDataFolder the

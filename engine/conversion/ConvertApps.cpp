@@ -3,9 +3,11 @@
 // cancelled application leaves nothing, and an older backup of the same name stands until then.
 #include "ConversionSteps.h"
 
+#include "engine/BackupFolderLock.h"
 #include "engine/Packages.h"
 
 #include "library/helpers/StorageHelperReCreate.h"
+#include "library/helpers/zip/ExtractionPlan.h"
 #include "library/helpers/zip/ZipPaths.h"
 #include "library/helpers/zip/ZipRezip.h"
 
@@ -86,6 +88,11 @@ AppBackupInfoPtr convertApp(const DataBackupInfo& app, platform::ZipArchive& arc
                                            OrvHelper::ZipHelper::DefaultBufferSize, token, true, false);
     if (token.stop_requested())
         return nullptr;
+    // The new archive must restore as it stands: no name that storage refuses, no two on one path.
+    platform::ZipArchive made(zipFile, platform::ZipArchiveMode::Read);
+    const OrvHelper::ZipHelper::ExtractionPlan plan(made, QString(), true, std::nullopt,
+                                                    OrvHelper::ZipHelper::Destination::Empty);
+    made.close();
     record->JsonSerialize(backup.folder(), AppInfoCached::AppInfoFileName);
     record->setAppBackupDataFolder(backup.commit());
     appFolder.keep();
@@ -99,6 +106,7 @@ ConvertResult convertApps(const std::vector<DataBackupInfo>& apps, const platfor
                           int appsCount, const QString& errorReportFileName, std::stop_token cancellationToken,
                           const Progress& progress)
 {
+    const BackupFolderLock lock(mainBackupFolder);
     ConvertResult result;
     int prog = 0;
     int progDone = 0;

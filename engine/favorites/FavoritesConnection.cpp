@@ -10,7 +10,7 @@ SQLite::Database openFavorites(const std::optional<QString>& path)
         throw platform::Error(platform::ErrorKind::NotFound,
                               QStringLiteral("No backup folder is set for the favourites"), dbHelper::FavoritesDBName,
                               QStringLiteral("Error_BackupFolderMissing"));
-    return dbHelper::openConnection(*path);
+    return dbHelper::openExisting(*path);
 }
 
 } // namespace Karvello::Favorites

@@ -5,8 +5,8 @@
 #include "FavoriteRows.h"
 #include "FavoritesConnection.h"
 
+#include "engine/BusyOverlay.h"
 #include "engine/Databases.h"
-#include "engine/EngineHost.h"
 #include "engine/ErrorText.h"
 #include "engine/JsonFields.h"
 #include "engine/TextFiles.h"
@@ -15,8 +15,6 @@
 #include "platform/Worker.h"
 
 #include <SQLiteCpp/Transaction.h>
-
-#include <exception>
 
 namespace Karvello {
 
@@ -126,21 +124,6 @@ void importEntries(const std::vector<Entry>& entries, bool ClearCurrent, const Q
     transaction.commit();
 }
 
-// Awaits the work behind the busy overlay, which goes also when the work fails.
-QCoro::Task<void> behindBusyOverlay(QString text, std::function<QCoro::Task<void>()> work)
-{
-    EngineHost::current().SetBusy(true, text, {}, {}, std::nullopt, true);
-    std::exception_ptr error;
-    try {
-        co_await work();
-    } catch (...) {
-        error = std::current_exception();
-    }
-    EngineHost::current().SetBusy(false, {}, {}, {}, std::nullopt, true);
-    if (error)
-        std::rethrow_exception(error);
-}
-
 } // namespace
 
 QCoro::Task<void> Favorite::Export(std::vector<FavoritePtr> favs, platform::StorageFile jsonFile)
@@ -153,7 +136,7 @@ QCoro::Task<void> Favorite::Export(std::vector<FavoritePtr> favs, platform::Stor
     }
     co_await behindBusyOverlay(
         OrvHelper::CultureHelper::getLocalizedString(QStringLiteral("Exporting"), QStringLiteral("Exporting...")),
-        [entries = std::move(entries), jsonFile] {
+        [entries = std::move(entries), jsonFile](std::stop_token, BusyProgress) {
             return platform::runOnWorker({}, [entries, jsonFile] {
                 const std::optional<platform::StorageFolder> folder = jsonFile.parent();
                 if (!folder)
@@ -174,7 +157,8 @@ QCoro::Task<void> Favorite::Import(platform::StorageFile jsonFile, bool ClearCur
 {
     co_await behindBusyOverlay(
         OrvHelper::CultureHelper::getLocalizedString(QStringLiteral("Importing"), QStringLiteral("Importing...")),
-        [jsonFile, ClearCurrent, cachePath = dbHelper::dbPath(), favoritesPath = dbHelper::FavoriteDBPath()] {
+        [jsonFile, ClearCurrent, cachePath = dbHelper::dbPath(),
+         favoritesPath = dbHelper::FavoriteDBPath()](std::stop_token, BusyProgress) {
             return platform::runOnWorker({}, [jsonFile, ClearCurrent, cachePath, favoritesPath] {
                 const Reader reader(jsonFile.path());
                 const std::vector<Entry> entries = reader.read(TextFiles::readAll(jsonFile));

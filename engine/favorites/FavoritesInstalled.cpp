@@ -11,20 +11,6 @@
 
 namespace Karvello {
 
-namespace {
-
-// A stored family name in the form the packages give: braces taken off a name written in them.
-QString withoutBraces(QString name)
-{
-    if (name.endsWith(QLatin1Char('}')))
-        name.remove(QLatin1Char('}'));
-    if (name.startsWith(QLatin1Char('{')))
-        name.remove(QLatin1Char('{'));
-    return name;
-}
-
-} // namespace
-
 void Favorite::RefreshIsInstalled(std::span<const FavoritePtr> favorites)
 {
     QSet<QString> installed;
@@ -33,7 +19,8 @@ void Favorite::RefreshIsInstalled(std::span<const FavoritePtr> favorites)
     for (const FavoritePtr& favorite : favorites) {
         if (!favorite || favorite->FamilyName().isEmpty())
             continue;
-        favorite->setIsInstalled(installed.contains(withoutBraces(favorite->FamilyName()).toCaseFolded()));
+        favorite->setIsInstalled(
+            installed.contains(KarvelloHelper::WithoutBraces(favorite->FamilyName()).toCaseFolded()));
     }
 }
 

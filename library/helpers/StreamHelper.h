@@ -13,6 +13,10 @@ namespace OrvHelper::StreamHelper {
 // The copy-buffer size every archive and stream operation is given.
 inline constexpr int DefaultBufferSize = 81920;
 
+// The longest text read whole: the texts kept beside and inside backups (descriptions of backups,
+// collections and sets) are small, and a longer one is refused before it is read.
+inline constexpr quint64 MaxTextLength = quint64(16) << 20;
+
 // Copies source, from its position to its end, into target through one buffer of CopyBufferSize
 // bytes, writing exactly the bytes read. The token is tested before every read: a cancelled copy stops
 // quietly, keeping the blocks written so far and without flushing. A failed read, write or flush raises

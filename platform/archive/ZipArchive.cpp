@@ -2,6 +2,10 @@
 
 #include "ZipArchiveState.h"
 
+#include "../Ticks.h"
+
+#include <limits>
+
 namespace platform {
 
 const QString& ZipArchiveEntry::fullName() const
@@ -28,6 +32,30 @@ quint64 ZipArchiveEntry::compressedLength() const
 ZipArchive& ZipArchiveEntry::archive() const
 {
     return m_archive->owner;
+}
+
+std::optional<qint64> ZipArchiveEntry::lastWriteTime() const
+{
+    const std::optional<qint64> seconds = zip::modifiedSeconds(m_archive->records[m_index]);
+    if (!seconds)
+        return std::nullopt;
+    return ticks::fromUnix(*seconds);
+}
+
+void ZipArchiveEntry::setLastWriteTime(qint64 ticks)
+{
+    zip::EntryRecord& e = m_archive->records[m_index];
+    if (!e.created || e.written)
+        throw Error(ErrorKind::InvalidArgument,
+                    QStringLiteral("The time of the entry \"%1\" is written already").arg(e.fullName),
+                    m_archive->path());
+    const qint64 seconds = ticks::toUnix(ticks).tv_sec;
+    // The extended timestamp holds 32 bits; a time outside them keeps the DOS time alone.
+    if (seconds >= 0 && seconds <= qint64(std::numeric_limits<quint32>::max()))
+        e.modified = seconds;
+    const zip::DosDateTime dos = zip::dosTime(seconds);
+    e.time = dos.time;
+    e.date = dos.date;
 }
 
 std::unique_ptr<Stream> ZipArchiveEntry::open(std::optional<quint64> expectedLength)

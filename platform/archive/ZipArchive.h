@@ -28,6 +28,13 @@ public:
     quint64 compressedLength() const;
     ZipArchive& archive() const;
 
+    // The modification time, in 100 ns ticks since 0001-01-01 UTC: the extended timestamp, else the
+    // DOS time read as local time; none when the entry has neither.
+    std::optional<qint64> lastWriteTime() const;
+    // An entry created in this session and not opened yet: its time, which goes into both its DOS
+    // time and its extended timestamp (whole seconds).
+    void setLastWriteTime(qint64 ticks);
+
     // An entry that was in the archive: a stream of its content that fails (and finish() throws) on
     // a wrong CRC, a truncated or corrupt entry; an encrypted entry or an unsupported method fails here.
     // An entry created in this session: the stream that writes its content, only one open at a time.
@@ -47,7 +54,8 @@ private:
 };
 
 // A ZIP archive in a storage file: UTF-8 names, ZIP64 for entries and archives over 4 GiB and for more
-// than 65,535 entries, deflate through zlib. Errors are platform::Error naming the archive (and entry).
+// than 65,535 entries, deflate on one worker per core (see ZipEntryWriter). Errors are platform::Error naming the
+// archive (and entry).
 //
 // Read opens the file only for reading. Create empties the file and writes a new archive. Update
 // reads an existing archive's directory (an empty file becomes a new archive), appends new entries

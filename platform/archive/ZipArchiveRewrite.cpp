@@ -42,8 +42,7 @@ void copyEntry(int fd, const QString& path, ZipOutput& out, EntryRecord& e, cons
     e.localOffset = out.position();
     out.write(localHeader(e, std::size_t(name.size()), zip64));
     out.write(name.constData(), std::size_t(name.size()));
-    if (zip64)
-        out.write(localZip64Extra(e));
+    out.write(localExtras(e, zip64));
 
     for (quint64 left = e.compressedLength; left > 0;) {
         const std::span<char> space = out.space();

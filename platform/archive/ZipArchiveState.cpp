@@ -5,6 +5,7 @@
 #include "ZipEntryWriter.h"
 #include "ZipFileIo.h"
 #include "ZipNames.h"
+#include "ZipWorkers.h"
 
 #include <algorithm>
 #include <string>
@@ -73,7 +74,13 @@ ZipArchiveState::ZipArchiveState(ZipArchive& owner, const StorageFile& file, Zip
     }
 }
 
-ZipArchiveState::~ZipArchiveState() = default;
+// The workers may still hold blocks of an archive that closed after a failure.
+ZipArchiveState::~ZipArchiveState()
+{
+    for (PendingEntry& p : pending)
+        for (const std::unique_ptr<ZipBlock>& block : p.blocks)
+            workers->wait(*block);
+}
 
 void ZipArchiveState::index(std::size_t i)
 {
@@ -157,9 +164,12 @@ void ZipArchiveState::close()
     if (closed)
         return;
     closed = true;
-    for (ZipEntryReader* reader : readers)
-        reader->detach();
-    readers.clear();
+    {
+        const std::lock_guard lock(readersLock);
+        for (ZipEntryReader* reader : readers)
+            reader->detach();
+        readers.clear();
+    }
     if (mode == ZipArchiveMode::Read) {
         stream->close();
         return;
@@ -170,6 +180,7 @@ void ZipArchiveState::close()
         if (changed) {
             if (!failure)
                 finishCurrent();
+            drain(true);
             if (failure)
                 throw *failure;
             if (removedFromFile > 0) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ZipArchive.h"
-#include "ZipDeflaters.h"
+#include "ZipBlock.h"
 #include "ZipOutput.h"
 #include "ZipRecords.h"
 
@@ -11,6 +11,8 @@
 #include <QHash>
 
 #include <deque>
+#include <memory>
+#include <mutex>
 #include <optional>
 
 namespace platform {
@@ -18,6 +20,23 @@ namespace platform {
 namespace zip {
 class ZipEntryReader;
 class ZipEntryWriter;
+class ZipWorkers;
+
+// An entry on its way into the file: its local header and blocks go out in order once they are done.
+struct PendingEntry {
+    PendingEntry(std::size_t index, QByteArray name, bool zip64) : index(index), name(std::move(name)), zip64(zip64) {}
+
+    std::size_t index;
+    QByteArray name; // as stored
+    bool zip64;      // the local header has room for 64-bit lengths
+    bool ended = false;
+    bool headerWritten = false;
+    std::deque<std::unique_ptr<ZipBlock>> blocks;
+    quint64 dataStart = 0;
+    quint32 crc = 0;
+    quint64 length = 0;
+    quint64 compressedLength = 0;
+};
 } // namespace zip
 
 // Everything an open archive holds. Records and entries live in deques, so that references to them
@@ -34,10 +53,12 @@ struct ZipArchiveState {
     void remove(std::size_t index);
     void close();
 
-    // For the entry writer.
-    zip::ZipOutput& out();
-    void endEntry(std::size_t index, quint32 crc, quint64 length, quint64 compressedLength);
+    // For the entry writer: hands a block of the current entry to the workers, then writes out what
+    // they have done, waiting only while more than a few blocks per worker are under way.
+    void submit(std::unique_ptr<zip::ZipBlock> block);
+    // The current entry has had its last block.
     void releaseWriter();
+    zip::ZipOutput& out();
     // Keeps the first failed write: from then on the archive cannot be completed.
     void poison(const Error& error);
     // An error of the archive's file, told for an entry.
@@ -72,7 +93,11 @@ struct ZipArchiveState {
     CompressionLevel currentLevel = CompressionLevel::Optimal;
     zip::ZipEntryWriter* writer = nullptr; // the current entry's open stream
     std::vector<zip::ZipEntryReader*> readers;
-    zip::Deflaters deflaters;
+    std::mutex readersLock; // entries may be read on several threads at once
+    std::deque<zip::PendingEntry> pending;
+    std::size_t bytesUnderWay = 0;      // the blocks' buffers in pending
+    std::size_t blocksUnderWay = 0;     // and their number
+    zip::ZipWorkers* workers = nullptr; // from the first block on
     std::optional<Error> failure;
     std::size_t removedCount = 0;
     std::size_t removedFromFile = 0; // removed entries whose bytes are in the file
@@ -81,7 +106,10 @@ struct ZipArchiveState {
 
 private:
     void index(std::size_t i);
-    quint64 writeLocalHeader(zip::EntryRecord& entry, bool zip64);
+    void writeLocalHeader(zip::PendingEntry& pending);
+    void endEntry(zip::PendingEntry& pending);
+    // Writes what the workers have done, in order; all: waits until nothing is left.
+    void drain(bool all);
     void finishCurrent();
     void writeDirectory();
     void rewrite();

@@ -2,6 +2,9 @@
 
 #include "ZipDirectoryWriter.h"
 #include "ZipEntryWriter.h"
+#include "ZipWorkers.h"
+
+#include <zlib.h>
 
 namespace platform {
 
@@ -53,37 +56,34 @@ std::unique_ptr<Stream> ZipArchiveState::openWriter(std::size_t i, std::optional
     if (current != i || e.written)
         throw Error(ErrorKind::InvalidArgument,
                     QStringLiteral("The entry \"%1\" has been written already").arg(e.fullName), path());
+    if (failure)
+        throw *failure;
     // Deflate can make incompressible data a little longer; the margin covers that.
     const quint64 expected = expectedLength.value_or(0);
     const bool zip64 = expected >= kMax32 || expected + (expected >> 10) + 4096 >= kMax32;
-    z_stream* deflater = e.method == kMethodDeflated ? &deflaters.get(currentLevel) : nullptr;
-    const quint64 dataStart = writeLocalHeader(e, zip64);
-    auto stream = std::make_unique<ZipEntryWriter>(*this, i, deflater, dataStart, zip64);
+    if (zip64)
+        e.versionNeeded = kVersionZip64;
+    e.written = true;
+    pending.emplace_back(i, std::move(currentName), zip64);
+    currentName.clear();
+    const CompressionLevel level = e.method == kMethodDeflated ? currentLevel : CompressionLevel::NoCompression;
+    auto stream = std::make_unique<ZipEntryWriter>(*this, i, level, expectedLength, zip64);
     writer = stream.get();
     return stream;
 }
 
 // The lengths and the CRC are placeholders until the entry ends; no data descriptor follows the data.
-quint64 ZipArchiveState::writeLocalHeader(EntryRecord& e, bool zip64)
+void ZipArchiveState::writeLocalHeader(PendingEntry& p)
 {
-    if (failure)
-        throw *failure;
+    EntryRecord& e = records[p.index];
     ZipOutput& o = out();
     e.localOffset = o.position();
-    e.localZip64 = zip64;
-    if (zip64)
-        e.versionNeeded = kVersionZip64;
-    e.written = true;
-    try {
-        o.write(localHeader(e, std::size_t(currentName.size()), zip64));
-        o.write(currentName.constData(), std::size_t(currentName.size()));
-        if (zip64)
-            o.write(localZip64Extra(e));
-    } catch (const Error& error) {
-        poison(error);
-        throw;
-    }
-    return o.position();
+    e.localZip64 = p.zip64;
+    o.write(localHeader(e, std::size_t(p.name.size()), p.zip64));
+    o.write(p.name.constData(), std::size_t(p.name.size()));
+    o.write(localExtras(e, p.zip64));
+    p.dataStart = o.position();
+    p.headerWritten = true;
 }
 
 // An entry created but never opened is an empty one.
@@ -94,36 +94,102 @@ void ZipArchiveState::finishCurrent()
     EntryRecord& e = records[*current];
     if (!e.written) {
         e.method = kMethodStored;
-        writeLocalHeader(e, false);
+        e.written = true;
+        PendingEntry& p = pending.emplace_back(*current, std::move(currentName), false);
+        p.ended = true;
     }
     current.reset();
     currentName.clear();
+    drain(false);
 }
 
-void ZipArchiveState::endEntry(std::size_t i, quint32 crc, quint64 length, quint64 compressedLength)
+void ZipArchiveState::submit(std::unique_ptr<ZipBlock> block)
 {
-    EntryRecord& e = records[i];
-    e.crc = crc;
-    e.length = length;
-    e.compressedLength = compressedLength;
-    if (length == 0)
-        e.method = kMethodStored;
-    const auto nameLength = std::size_t(currentName.size());
-    try {
-        out().patch(e.localOffset, localHeader(e, nameLength, e.localZip64));
-        if (e.localZip64)
-            out().patch(e.localOffset + kLocalHeaderSize + nameLength, localZip64Extra(e));
-    } catch (const Error& error) {
-        poison(error);
-        throw;
+    if (!workers)
+        workers = &ZipWorkers::shared();
+    ZipBlock& b = *block;
+    bytesUnderWay += b.footprint();
+    ++blocksUnderWay;
+    pending.back().blocks.push_back(std::move(block));
+    workers->submit(b);
+    drain(false);
+}
+
+void ZipArchiveState::drain(bool all)
+{
+    // A few blocks per worker keep every core busy; more would only hold memory.
+    const std::size_t workerCount = workers ? workers->size() : 0;
+    const auto full = [&] {
+        return bytesUnderWay > workerCount * (std::size_t(2) << 20) || blocksUnderWay > workerCount * 8;
+    };
+    while (!pending.empty()) {
+        PendingEntry& p = pending.front();
+        if (!p.headerWritten && !failure) {
+            try {
+                writeLocalHeader(p);
+            } catch (const Error& error) {
+                poison(entryError(p.index, error));
+            }
+        }
+        while (!p.blocks.empty()) {
+            ZipBlock& b = *p.blocks.front();
+            if (!all && !full() && !ZipWorkers::done(b))
+                return;
+            workers->wait(b);
+            if (!failure) {
+                try {
+                    if (b.failed)
+                        throw Error(ErrorKind::Io, QStringLiteral("Compression failed"), path());
+                    out().write(b.data(), b.dataSize());
+                    p.crc = p.length == 0 ? b.crc : quint32(crc32_combine(p.crc, b.crc, z_off_t(b.size)));
+                    p.length += b.size;
+                    p.compressedLength += b.dataSize();
+                    if (!p.zip64 && (p.length >= kMax32 || p.compressedLength >= kMax32))
+                        throw Error(ErrorKind::InvalidArgument,
+                                    QStringLiteral("The entry reached 4 GiB, and its expected length was not given"),
+                                    path());
+                } catch (const Error& error) {
+                    poison(entryError(p.index, error));
+                }
+            }
+            bytesUnderWay -= b.footprint();
+            --blocksUnderWay;
+            p.blocks.pop_front();
+        }
+        if (!p.ended)
+            return;
+        if (!failure) {
+            try {
+                endEntry(p);
+            } catch (const Error& error) {
+                poison(entryError(p.index, error));
+            }
+        }
+        pending.pop_front();
     }
+}
+
+void ZipArchiveState::endEntry(PendingEntry& p)
+{
+    EntryRecord& e = records[p.index];
+    e.crc = p.crc;
+    e.length = p.length;
+    e.compressedLength = p.compressedLength;
+    if (p.length == 0)
+        e.method = kMethodStored;
+    const auto nameLength = std::size_t(p.name.size());
+    out().patch(e.localOffset, localHeader(e, nameLength, p.zip64));
+    if (p.zip64)
+        out().patch(e.localOffset + kLocalHeaderSize + nameLength, localZip64Extra(e));
 }
 
 void ZipArchiveState::releaseWriter()
 {
     writer = nullptr;
     current.reset();
-    currentName.clear();
+    if (!pending.empty())
+        pending.back().ended = true;
+    drain(false);
 }
 
 void ZipArchiveState::poison(const Error& error)

@@ -61,8 +61,9 @@ End findEnd(int fd, quint64 fileLength, const QString& path)
     throw Error(ErrorKind::Corrupt, QStringLiteral("The file is not a ZIP archive"), path);
 }
 
-// The ZIP64 extra field holds, in this order, each of these whose 32-bit field is full.
-void readZip64Extra(const char* extra, std::size_t size, EntryRecord& entry, quint64& offset)
+// The extra fields read: ZIP64, which holds, in this order, each of these whose 32-bit field is full,
+// and the extended timestamp, whose central form holds at most the modification time.
+void readExtras(const char* extra, std::size_t size, EntryRecord& entry, quint64& offset)
 {
     const char* p = extra;
     const char* end = extra + size;
@@ -81,7 +82,8 @@ void readZip64Extra(const char* extra, std::size_t size, EntryRecord& entry, qui
                     v += 8;
                 }
             }
-            return;
+        } else if (tag == kTimestampExtraTag && length >= 5 && (p[0] & 1)) {
+            entry.modified = qint64(get32(p + 1));
         }
         p += length;
     }
@@ -127,7 +129,7 @@ ZipDirectory readDirectory(int fd, quint64 fileLength, const QString& path)
         e.internalAttributes = get16(p + 36);
         e.externalAttributes = get32(p + 38);
         quint64 offset = get32(p + 42);
-        readZip64Extra(p + kCentralHeaderSize + nameLength, extraLength, e, offset);
+        readExtras(p + kCentralHeaderSize + nameLength, extraLength, e, offset);
         e.localOffset = offset + dir.base;
         e.fullName = decodeName(p + kCentralHeaderSize, nameLength, e.flags & kFlagUtf8);
         p += recordLength;

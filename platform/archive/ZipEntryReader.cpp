@@ -1,8 +1,9 @@
 #include "ZipEntryReader.h"
 
 #include "ZipArchiveState.h"
-#include "ZipCrc.h"
 #include "ZipFileIo.h"
+
+#include <libdeflate.h>
 
 #include <algorithm>
 #include <limits>
@@ -31,6 +32,7 @@ ZipEntryReader::ZipEntryReader(ZipArchiveState& archive, const EntryRecord& entr
             throw std::bad_alloc();
         m_inflating = true;
     }
+    const std::lock_guard lock(archive.readersLock);
     archive.readers.push_back(this);
     QIODevice::open(QIODevice::ReadOnly | QIODevice::Unbuffered);
 }
@@ -57,7 +59,7 @@ qint64 ZipEntryReader::readData(char* data, qint64 maxSize)
     try {
         const std::size_t n =
             m_inflating ? readDeflated(data, std::size_t(maxSize)) : readStored(data, std::size_t(maxSize));
-        m_crc = crc32(m_crc, data, n);
+        m_crc = libdeflate_crc32(m_crc, data, n);
         m_produced += n;
         if (m_produced > m_length)
             damaged("it is longer than its directory record says");
@@ -138,6 +140,7 @@ void ZipEntryReader::finish()
 void ZipEntryReader::close()
 {
     if (m_archive) {
+        const std::lock_guard lock(m_archive->readersLock);
         auto& readers = m_archive->readers;
         readers.erase(std::remove(readers.begin(), readers.end(), this), readers.end());
         m_archive = nullptr;

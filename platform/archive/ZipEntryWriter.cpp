@@ -1,20 +1,29 @@
 #include "ZipEntryWriter.h"
 
 #include "ZipArchiveState.h"
-#include "ZipCrc.h"
 
 #include <algorithm>
-#include <limits>
+#include <cstring>
 
 namespace platform::zip {
 
-ZipEntryWriter::ZipEntryWriter(ZipArchiveState& archive, std::size_t index, z_stream* deflater, quint64 dataStart,
-                               bool zip64)
+namespace {
+
+// Blocks large enough that priming and flushing cost nothing worth measuring, small enough that a
+// file of a few MiB still keeps every core busy. Stored content only needs its checksum, which is
+// fast, so its blocks are larger: fewer, longer writes.
+constexpr std::size_t kDeflateBlock = std::size_t(256) << 10;
+constexpr std::size_t kStoredBlock = std::size_t(1) << 20;
+
+} // namespace
+
+ZipEntryWriter::ZipEntryWriter(ZipArchiveState& archive, std::size_t index, CompressionLevel level,
+                               std::optional<quint64> expectedLength, bool zip64)
     : m_archive(&archive),
       m_path(archive.path()),
       m_index(index),
-      m_deflater(deflater),
-      m_dataStart(dataStart),
+      m_level(level),
+      m_expected(expectedLength),
       m_zip64(zip64)
 {
     QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
@@ -30,6 +39,38 @@ qint64 ZipEntryWriter::readData(char*, qint64)
     return -1;
 }
 
+// A block holds no more than what is still expected, so that a small file takes a small buffer.
+std::unique_ptr<ZipBlock> ZipEntryWriter::newBlock() const
+{
+    std::size_t capacity = m_level == CompressionLevel::NoCompression ? kStoredBlock : kDeflateBlock;
+    if (m_expected && *m_expected > m_length)
+        capacity = std::size_t(std::min<quint64>(capacity, *m_expected - m_length));
+    auto block = std::make_unique<ZipBlock>(m_level, capacity, m_first);
+    if (!m_first && m_level != CompressionLevel::NoCompression) {
+        block->dictionary.reset(new char[m_windowSize]);
+        std::memcpy(block->dictionary.get(), m_window.get(), m_windowSize);
+        block->dictionarySize = m_windowSize;
+    }
+    return block;
+}
+
+void ZipEntryWriter::submit(bool last)
+{
+    ZipBlock& b = *m_block;
+    b.last = last;
+    if (!last && m_level != CompressionLevel::NoCompression) {
+        if (!m_window)
+            m_window.reset(new char[ZipBlock::kWindow]);
+        const std::size_t keep = std::min(m_windowSize, ZipBlock::kWindow - std::min(b.size, ZipBlock::kWindow));
+        std::memmove(m_window.get(), m_window.get() + m_windowSize - keep, keep);
+        const std::size_t take = std::min(b.size, ZipBlock::kWindow);
+        std::memcpy(m_window.get() + keep, b.input.get() + b.size - take, take);
+        m_windowSize = keep + take;
+    }
+    m_first = false;
+    m_archive->submit(std::move(m_block));
+}
+
 qint64 ZipEntryWriter::writeData(const char* data, qint64 size)
 {
     if (failure())
@@ -38,51 +79,28 @@ qint64 ZipEntryWriter::writeData(const char* data, qint64 size)
         return fail(Error(ErrorKind::Io, QStringLiteral("The archive is closed"), m_path));
     if (size <= 0)
         return 0;
-    try {
-        if (m_archive->failure)
-            throw *m_archive->failure;
-        m_crc = crc32(m_crc, data, std::size_t(size));
-        m_length += quint64(size);
-        if (m_deflater)
-            deflate(data, std::size_t(size), Z_NO_FLUSH);
-        else
-            m_archive->out().write(data, std::size_t(size));
-    } catch (const Error& e) {
-        return broken(m_archive->entryError(m_index, e));
-    }
-    if (tooLarge(m_archive->out().position() - m_dataStart))
+    if (!m_zip64 && m_length + quint64(size) >= kMax32)
         return broken(tooLargeError());
+    // A failure of the archive's file, met while blocks were written out, is that entry's error.
+    if (m_archive->failure)
+        return fail(*m_archive->failure);
+    std::size_t left = std::size_t(size);
+    while (left > 0) {
+        // A full block goes only when more content follows, so that the last one knows it is last.
+        if (m_block && m_block->size == m_block->capacity)
+            submit(false);
+        if (!m_block)
+            m_block = newBlock();
+        const std::size_t n = std::min(left, m_block->capacity - m_block->size);
+        std::memcpy(m_block->input.get() + m_block->size, data, n);
+        m_block->size += n;
+        m_length += n;
+        data += n;
+        left -= n;
+    }
+    if (m_archive->failure)
+        return fail(*m_archive->failure);
     return size;
-}
-
-void ZipEntryWriter::deflate(const char* data, std::size_t size, int flush)
-{
-    ZipOutput& out = m_archive->out();
-    z_stream& z = *m_deflater;
-    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
-    std::size_t left = size;
-    do {
-        const auto chunk = uInt(std::min<std::size_t>(left, std::numeric_limits<uInt>::max()));
-        z.avail_in = chunk;
-        left -= chunk;
-        const int mode = left ? Z_NO_FLUSH : flush;
-        int result = Z_OK;
-        do {
-            const std::span<char> space = out.space();
-            z.next_out = reinterpret_cast<Bytef*>(space.data());
-            z.avail_out = uInt(std::min<std::size_t>(space.size(), std::numeric_limits<uInt>::max()));
-            const uInt offered = z.avail_out;
-            result = ::deflate(&z, mode);
-            out.advance(offered - z.avail_out);
-            if (result == Z_STREAM_ERROR)
-                throw Error(ErrorKind::Io, QStringLiteral("Compression failed"), m_archive->path());
-        } while (z.avail_in > 0 || (mode == Z_FINISH && result != Z_STREAM_END));
-    } while (left > 0);
-}
-
-bool ZipEntryWriter::tooLarge(quint64 compressed) const
-{
-    return !m_zip64 && (m_length >= kMax32 || compressed >= kMax32);
 }
 
 Error ZipEntryWriter::tooLargeError() const
@@ -104,21 +122,9 @@ bool ZipEntryWriter::end()
     ZipArchiveState* archive = m_archive;
     if (!archive)
         return !failure();
-    if (!failure()) {
-        try {
-            if (archive->failure)
-                throw *archive->failure;
-            if (m_deflater && m_length > 0)
-                deflate(nullptr, 0, Z_FINISH);
-            const quint64 compressed = archive->out().position() - m_dataStart;
-            if (tooLarge(compressed))
-                broken(tooLargeError());
-            else
-                archive->endEntry(m_index, m_crc, m_length, compressed);
-        } catch (const Error& e) {
-            broken(archive->entryError(m_index, e));
-        }
-    }
+    if (!failure() && m_block)
+        submit(true);
+    m_block.reset();
     archive->releaseWriter();
     m_archive = nullptr;
     return !failure();

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "ZipBlock.h"
+
 #include "../FileStream.h"
 
-#include <zlib.h>
+#include <memory>
+#include <optional>
 
 namespace platform {
 struct ZipArchiveState;
@@ -10,13 +13,15 @@ struct ZipArchiveState;
 
 namespace platform::zip {
 
-// The stream that writes a new entry's content into the archive: it deflates straight into the
-// archive's buffer, keeps the CRC and the lengths, and on its end patches them into the entry's local
-// header. A failed write fails the whole archive, whose close then throws.
+// The stream that writes a new entry's content: it gathers the content into blocks and hands each
+// to the archive's workers, which deflate and checksum them while the caller reads on; the archive
+// writes them out in order and patches the CRC and lengths into the local header at the end. A
+// failed write fails the whole archive: the next write or entry fails with it, and so does the close.
 class ZipEntryWriter final : public Stream {
 public:
-    // deflater: none for a stored entry. zip64: the local header has room for 64-bit lengths.
-    ZipEntryWriter(ZipArchiveState& archive, std::size_t index, z_stream* deflater, quint64 dataStart, bool zip64);
+    // zip64: the local header has room for 64-bit lengths.
+    ZipEntryWriter(ZipArchiveState& archive, std::size_t index, CompressionLevel level,
+                   std::optional<quint64> expectedLength, bool zip64);
     ~ZipEntryWriter() override;
 
     bool isSequential() const override { return true; }
@@ -31,9 +36,8 @@ protected:
     qint64 writeData(const char* data, qint64 size) override;
 
 private:
-    void deflate(const char* data, std::size_t size, int flush);
-    // Without the ZIP64 lengths in its local header, an entry must stay below 4 GiB.
-    bool tooLarge(quint64 compressed) const;
+    std::unique_ptr<ZipBlock> newBlock() const;
+    void submit(bool last);
     Error tooLargeError() const;
     qint64 broken(const Error& error);
     // Ends the entry once; false when the stream failed.
@@ -42,11 +46,15 @@ private:
     ZipArchiveState* m_archive; // none once the entry has ended
     QString m_path;
     std::size_t m_index;
-    z_stream* m_deflater;
-    quint64 m_dataStart;
+    CompressionLevel m_level;
+    std::optional<quint64> m_expected;
     bool m_zip64;
-    quint32 m_crc = 0;
     quint64 m_length = 0;
+    bool m_first = true;
+    std::unique_ptr<ZipBlock> m_block; // being filled
+    // The last 32 KiB of content handed on, with which the next block is primed.
+    std::unique_ptr<char[]> m_window;
+    std::size_t m_windowSize = 0;
 };
 
 } // namespace platform::zip

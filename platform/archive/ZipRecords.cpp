@@ -5,9 +5,43 @@
 
 namespace platform::zip {
 
+namespace {
+
+void putTimestamp(HeaderBytes& h, qint64 seconds)
+{
+    h.u16(kTimestampExtraTag).u16(kTimestampExtraSize - 4).u8(1).u32(quint64(quint32(seconds)));
+}
+
+} // namespace
+
 DosDateTime dosNow()
 {
-    const std::time_t now = std::time(nullptr);
+    return dosTime(std::time(nullptr));
+}
+
+std::optional<qint64> modifiedSeconds(const EntryRecord& entry)
+{
+    if (entry.modified)
+        return entry.modified;
+    if (entry.date == 0)
+        return std::nullopt;
+    std::tm local{};
+    local.tm_year = (entry.date >> 9) + 80;
+    local.tm_mon = ((entry.date >> 5) & 15) - 1;
+    local.tm_mday = entry.date & 31;
+    local.tm_hour = entry.time >> 11;
+    local.tm_min = (entry.time >> 5) & 63;
+    local.tm_sec = (entry.time & 31) * 2;
+    local.tm_isdst = -1;
+    const std::time_t seconds = std::mktime(&local);
+    if (seconds == std::time_t(-1))
+        return std::nullopt;
+    return qint64(seconds);
+}
+
+DosDateTime dosTime(qint64 unixSeconds)
+{
+    const std::time_t now = std::time_t(unixSeconds);
     std::tm local{};
     localtime_r(&now, &local);
     if (local.tm_year < 80)
@@ -26,7 +60,15 @@ HeaderBytes localHeader(const EntryRecord& entry, std::size_t nameLength, bool z
         h.u32(kMax32).u32(kMax32);
     else
         h.u32(entry.compressedLength).u32(entry.length);
-    h.u16(nameLength).u16(zip64 ? kLocalZip64ExtraSize : 0);
+    h.u16(nameLength).u16((zip64 ? kLocalZip64ExtraSize : 0) + (entry.modified ? kTimestampExtraSize : 0));
+    return h;
+}
+
+HeaderBytes localExtras(const EntryRecord& entry, bool zip64)
+{
+    HeaderBytes h = zip64 ? localZip64Extra(entry) : HeaderBytes();
+    if (entry.modified)
+        putTimestamp(h, *entry.modified);
     return h;
 }
 
@@ -55,6 +97,8 @@ CentralHeader centralHeader(const EntryRecord& entry, std::size_t nameLength, qu
             c.extra.u64(offset);
     }
     const quint16 needed = c.extra.size() ? std::max(entry.versionNeeded, kVersionZip64) : entry.versionNeeded;
+    if (entry.modified)
+        putTimestamp(c.extra, *entry.modified);
     c.fixed.u32(kCentralHeaderSignature).u16(entry.versionMadeBy).u16(needed).u16(entry.flags).u16(entry.method);
     c.fixed.u16(entry.time).u16(entry.date).u32(entry.crc);
     c.fixed.u32(std::min(entry.compressedLength, kMax32)).u32(std::min(entry.length, kMax32));

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 namespace platform::zip {
 
@@ -27,6 +28,9 @@ inline constexpr std::size_t kZip64LocatorSize = 20;
 inline constexpr std::size_t kLocalZip64ExtraSize = 20; // tag, size, both lengths
 
 inline constexpr quint16 kZip64ExtraTag = 0x0001;
+// The extended timestamp: a flags byte, then the modification time in seconds since 1970 (UTC).
+inline constexpr quint16 kTimestampExtraTag = 0x5455;
+inline constexpr std::size_t kTimestampExtraSize = 9; // tag, size, flags, time
 // A 32-bit field holding this value has its real value in the ZIP64 extra field.
 inline constexpr quint64 kMax32 = 0xFFFFFFFF;
 inline constexpr quint64 kMax16 = 0xFFFF;
@@ -62,6 +66,7 @@ struct EntryRecord {
     quint16 time = 0;
     quint16 date = 0;
     quint16 internalAttributes = 0;
+    std::optional<qint64> modified;  // seconds since 1970, UTC, as the extended timestamp gives it
     quint32 nextSameName = kNoEntry; // the next entry of the same full name, in archive order
     bool removed = false;
     bool created = false;    // since the archive was opened
@@ -88,6 +93,7 @@ inline quint64 get64(const char* p)
 // A header under construction, little-endian, on the stack.
 class HeaderBytes {
 public:
+    HeaderBytes& u8(quint64 v) { return put(v, 1); }
     HeaderBytes& u16(quint64 v) { return put(v, 2); }
     HeaderBytes& u32(quint64 v) { return put(v, 4); }
     HeaderBytes& u64(quint64 v) { return put(v, 8); }
@@ -109,12 +115,19 @@ struct DosDateTime {
     quint16 time;
     quint16 date;
 };
-// The local time now, as the format stores it (two-second steps, 1980 at the earliest).
+// The local time now, or of a time in seconds since 1970, as the format stores it (two-second
+// steps, 1980 at the earliest).
 DosDateTime dosNow();
+DosDateTime dosTime(qint64 unixSeconds);
 
-// The fixed part of a local header; the name follows it, then the ZIP64 extra field when zip64.
+// The entry's modification time: the extended timestamp, else its local DOS time; none without either.
+std::optional<qint64> modifiedSeconds(const EntryRecord& entry);
+
+// The fixed part of a local header; the name follows it, then its extra fields (localExtras): the
+// ZIP64 field when zip64, then the extended timestamp when the entry has a time.
 HeaderBytes localHeader(const EntryRecord& entry, std::size_t nameLength, bool zip64);
 HeaderBytes localZip64Extra(const EntryRecord& entry);
+HeaderBytes localExtras(const EntryRecord& entry, bool zip64);
 
 // A central directory record's fixed part and the ZIP64 extra field with the values that overflow;
 // offset is the local header's position as recorded.

@@ -94,8 +94,9 @@ std::shared_ptr<AppInfo> installedApp(const QString& familyName)
     return app;
 }
 
-// The application's backups as its page lists them: its own, then its collection members, each newest
-// first. A listing error is kept in `error`; what was found before and after it is still listed.
+// The application's backups as its page lists them: its own in its folder of the backup folder, then its
+// collection members, each newest first. A listing error is kept in `error`; what was found before and
+// after it is still listed.
 std::vector<AppBackupInfoPtr> listBackups(const platform::StorageFolder& backupFolder, const QString& familyName,
                                           std::exception_ptr& error)
 {
@@ -112,9 +113,9 @@ std::vector<AppBackupInfoPtr> listBackups(const platform::StorageFolder& backupF
                   [&](const AppBackupInfoPtr& x, const AppBackupInfoPtr& y) { return newFirst(x, y) < 0; });
         return found;
     };
+    const AppInfoCached app(familyName, false);
     std::vector<AppBackupInfoPtr> backups = collect([&](AppBackupInfo::OnAddFunction onAdd) {
-        return AppBackupInfo::JsonDeserializeAllBackups_Ex(backupFolder, familyName, true, false, {}, std::move(onAdd),
-                                                           std::nullopt);
+        return app.GetBackupsInfoList(backupFolder, true, false, {}, std::move(onAdd), std::nullopt);
     });
     const std::vector<AppBackupInfoPtr> members = collect([&](AppBackupInfo::OnAddFunction onAdd) {
         return AppsBackupCollection::JsonDeserialize_GetAppBackupInfoList(backupFolder, familyName, true, false, {},

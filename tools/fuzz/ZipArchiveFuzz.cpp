@@ -4,7 +4,7 @@
 // error must be as long as its record says, and must still read so after the update.
 #include "FuzzSupport.h"
 
-#include "engine/RestoreChecks.h"
+#include "engine/RestorePlan.h"
 
 #include "library/helpers/zip/ZipHelper.h"
 
@@ -110,13 +110,15 @@ void restore(const platform::StorageFile& file)
     const QSet<QString> before = scratchNames();
     for (const auto& [itemPath, childItemsOnly] :
          {std::pair{QString(), false}, std::pair{QStringLiteral("AppData/"), true}}) {
-        try {
-            Karvello::RestoreChecks::checkArchive(file, itemPath, false, {});
-        } catch (const platform::Error&) {
-        }
         const platform::StorageFolder out = fuzzing::emptyFolder(QStringLiteral("out"));
         try {
-            OrvHelper::ZipHelper::UnZipToFolder(file, out, itemPath, childItemsOnly,
+            const auto checked = Karvello::RestorePlan::check(file, itemPath, false, out, {});
+            Karvello::RestorePlan::extract(*checked, out, {});
+        } catch (const platform::Error&) {
+        }
+        const platform::StorageFolder again = fuzzing::emptyFolder(QStringLiteral("out"));
+        try {
+            OrvHelper::ZipHelper::UnZipToFolder(file, again, itemPath, childItemsOnly,
                                                 OrvHelper::ZipHelper::DefaultBufferSize, {});
         } catch (const platform::Error&) {
         }

@@ -153,20 +153,13 @@ QCoro::Task<> AppInfoPageModel::RefreshBackups()
         if (!backupFolder)
             throw platform::Error(platform::ErrorKind::NotFound, getLocalizedString(QStringLiteral("NoBackupFolder")),
                                   SettingsService::Instance().BackupFolder());
-        const std::optional<platform::StorageFolder> appFolder = co_await platform::runOnWorker(
-            stop, [app, folder = *backupFolder] { return app->GetAppBackupFolder(folder); });
+        try {
+            co_await app->GetBackupsInfoList(*backupFolder, true, false, stop, addToBackups(run), std::nullopt);
+        } catch (...) {
+            error = std::current_exception();
+        }
         if (!stillCurrent())
             co_return;
-        if (appFolder) {
-            try {
-                co_await AppBackupInfo::JsonDeserializeAllBackups_Ex(appFolder, app->FamilyName(), true, false, stop,
-                                                                     addToBackups(run), std::nullopt);
-            } catch (...) {
-                error = std::current_exception();
-            }
-            if (!stillCurrent())
-                co_return;
-        }
         backupFolder = co_await SettingsService::Instance().BackupFolder_Storage();
         if (!stillCurrent())
             co_return;

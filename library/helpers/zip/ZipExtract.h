@@ -1,23 +1,56 @@
 #pragma once
 
+#include "ExtractionPlan.h"
+
 #include "platform/Storage.h"
 #include "platform/archive/ZipArchive.h"
 
 #include <QCoro/QCoroTask>
+#include <QHash>
 #include <QString>
 
+#include <filesystem>
+#include <map>
+#include <memory>
 #include <stop_token>
+
+namespace platform {
+class FolderNames;
+}
 
 namespace OrvHelper::ZipHelper {
 
-// Extracts into destinationFolder: the whole archive for an empty itemPath (each entry at its full
-// name), every entry under a directory path (at its name from that directory on, or below it with
-// childItemsOnly), or the one file entry a file path names, directly into the folder. Files replace
-// files of the same name, folders are reused. Before anything is written, every entry to extract is
-// checked: a name that is absolute, starts with a drive or has a ".." component (under '/' or '\')
-// is an InvalidName error naming it, and nothing is extracted. An entry whose target is empty (the
-// directory's own entry with childItemsOnly) is skipped. The token stops the extraction quietly; a
-// file being copied is left cut short.
+// Carries out an extraction plan into its destination, one step at a time and in any order that puts
+// no step before the folders it lies in: each step opens or makes its folders (each folder listed once
+// for the whole extraction) and writes its file from the entry, replacing a file of that name. It
+// refuses nothing the plan accepted; what fails is the input or output itself. A copy that does not
+// complete (an error, a failed checksum, the token) takes its file away again, so that only whole files
+// of the archive are left. One extraction is used by one thread at a time.
+class PlanExtraction {
+public:
+    PlanExtraction(platform::StorageFolder destination, int bufferSize);
+    ~PlanExtraction();
+    PlanExtraction(const PlanExtraction&) = delete;
+    PlanExtraction& operator=(const PlanExtraction&) = delete;
+
+    // Nothing when the token is set.
+    void extract(const PlanStep& step, std::stop_token cancellationToken);
+
+private:
+    platform::FolderNames& names(const platform::StorageFolder& folder);
+    platform::FolderNames& folder(const QStringList& components, qsizetype count);
+
+    platform::StorageFolder m_destination;
+    int m_bufferSize;
+    platform::FolderNames* m_root = nullptr;
+    // Each folder known once by its place on disk, so that two spellings of one share its names.
+    std::map<std::filesystem::path, std::unique_ptr<platform::FolderNames>> m_byPlace;
+    QHash<QString, platform::FolderNames*> m_byPath;
+};
+
+// Extracts into destinationFolder what an ExtractionPlan of these arguments takes, against the folder
+// as it stands: nothing is written unless the whole plan passes. The token stops the extraction
+// quietly; a file being copied is taken away again.
 void UnZipToFolder(platform::ZipArchive& zipArchive, const platform::StorageFolder& destinationFolder,
                    const QString& itemPath, bool childItemsOnly, int bufferSize, std::stop_token cancellationToken);
 // Opens the archive only for reading.
@@ -35,7 +68,8 @@ QCoro::Task<void> UnZipToFolderAsync(platform::StorageFile zipFile, platform::St
 
 // Writes the entry at filePath inside unzipFolder: the folders before its last '/' are opened or
 // created; a directory entry produces only them; a file entry becomes the file of the entry's own
-// name there. Nothing for an empty filePath or a set token; an unsafe path is refused as above.
+// name there. Nothing for an empty filePath or a set token; storage refuses every component that
+// could lead elsewhere.
 void UnzipEntryToFolder(platform::ZipArchiveEntry& entry, const QString& filePath,
                         const platform::StorageFolder& unzipFolder, int bufferSize, std::stop_token cancellationToken);
 

@@ -15,12 +15,8 @@ constexpr int kLargeFileBufferSize = 1 << 20;
 QString folderPrefix(const QString& parent, const platform::StorageFolder& folder, bool includeFolder)
 {
     QString prefix;
-    if (!parent.isEmpty()) {
-        qsizetype end = parent.size();
-        while (end > 0 && parent[end - 1] == ZipDirectorySeparatorChar)
-            --end;
-        prefix = parent.left(end) + ZipDirectorySeparatorChar;
-    }
+    if (!parent.isEmpty())
+        prefix = WithoutTrailingSeparators(parent) + ZipDirectorySeparatorChar;
     if (includeFolder)
         prefix += folder.name() + ZipDirectorySeparatorChar;
     return prefix;
@@ -95,11 +91,12 @@ bool AddFile(platform::ZipArchive& zipArchive, const platform::StorageFile& file
              std::stop_token cancellationToken)
 {
     platform::ZipArchiveEntry* entry = zipArchive.createEntry(ParentFolderRelativePath + file.name(), CompressionLevel);
+    entry->setLastWriteTime(file.dateModifiedTicks());
     const auto source = file.open(platform::FileAccessMode::Read);
     const qint64 size = source->size();
     const auto target = entry->open(static_cast<quint64>(size));
-    // A file larger than the buffer goes through blocks as large as the archive's own buffer, which
-    // the archive then writes as they are, without copying them into that buffer first.
+    // A file larger than the buffer is read a MiB at a time, in few reads; the archive cuts what it
+    // is given into the blocks its workers compress.
     const int copySize = size > bufferSize ? std::max(bufferSize, kLargeFileBufferSize) : bufferSize;
     StreamHelper::CopyToStream(*source, *target, copySize, true, cancellationToken);
     // Both streams are closed quietly by their destructors when anything above throws.

@@ -2,21 +2,19 @@
 
 namespace OrvHelper::ZipHelper {
 
-namespace {
-QString withoutTrailingSeparators(const QString& path)
+QString WithoutTrailingSeparators(const QString& path)
 {
     qsizetype end = path.size();
     while (end > 0 && path[end - 1] == ZipDirectorySeparatorChar)
         --end;
     return path.left(end);
 }
-} // namespace
 
 QString ZipEntryPath_TryRemoveOneEnd(const QString& dir)
 {
     if (!IsZipDirectory(dir))
         return dir;
-    return withoutTrailingSeparators(dir) + ZipDirectorySeparatorChar;
+    return WithoutTrailingSeparators(dir) + ZipDirectorySeparatorChar;
 }
 
 bool IsZipDirectory(const QString& str)
@@ -31,7 +29,7 @@ bool IsZipDirectory(const platform::ZipArchiveEntry& entry)
 
 QString GetZipDirectoryParentPath(const QString& zipDir)
 {
-    const QString rest = withoutTrailingSeparators(zipDir);
+    const QString rest = WithoutTrailingSeparators(zipDir);
     const qsizetype last = rest.lastIndexOf(ZipDirectorySeparatorChar);
     if (last <= 0)
         return {};

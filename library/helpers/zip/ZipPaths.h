@@ -16,6 +16,9 @@ namespace OrvHelper::ZipHelper {
 inline constexpr int DefaultBufferSize = 81920;
 inline constexpr QChar ZipDirectorySeparatorChar{u'/'};
 
+// The path without its trailing run of '/'.
+QString WithoutTrailingSeparators(const QString& path);
+
 // A path ending with a run of '/' gets exactly one; any other path (empty, a file path) is returned as it is.
 QString ZipEntryPath_TryRemoveOneEnd(const QString& dir);
 

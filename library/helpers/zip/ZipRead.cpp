@@ -56,7 +56,7 @@ std::optional<QString> ReadFileAsText(platform::ZipArchive& zipArchive, const QS
     if (!entry)
         return std::nullopt;
     // The reader stops an entry at its recorded length, so that length bounds what is held in memory.
-    if (entry->length() > MaxTextEntryLength)
+    if (entry->length() > StreamHelper::MaxTextLength)
         throw platform::Error(platform::ErrorKind::Corrupt,
                               QStringLiteral("The entry \"%1\" is too long to be a text").arg(entryPath),
                               zipArchive.file().path());

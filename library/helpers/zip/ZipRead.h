@@ -26,11 +26,8 @@ bool ReadZipEntry(const platform::StorageFile& zipFile, const QString& entryPath
 void ReadZipArchive(const platform::StorageFile& zipFile, const ArchiveReadAction& readAction,
                     const ArchiveReadAction& readActionAsync);
 
-// The largest entry read as text: the texts kept in archives are small descriptions.
-inline constexpr quint64 MaxTextEntryLength = quint64(16) << 20;
-
 // The content of the entry named exactly entryPath, decoded as UTF-8 (a byte-order mark stays in the
-// text); none when there is no such entry. An entry longer than MaxTextEntryLength is a Corrupt error,
+// text); none when there is no such entry. An entry longer than StreamHelper::MaxTextLength is a Corrupt error,
 // before anything is read.
 std::optional<QString> ReadFileAsText(platform::ZipArchive& zipArchive, const QString& entryPath, int CopyBufferSize);
 std::optional<QString> ZipArchiveReadFileAsText(const platform::StorageFile& zipFile, const QString& entryPath,

@@ -1,19 +1,13 @@
 #include "ZipRezip.h"
 
+#include "ExtractionPlan.h"
 #include "ZipEntries.h"
+#include "ZipEntryCopy.h"
 #include "ZipPaths.h"
-#include "library/helpers/StreamHelper.h"
 
 namespace OrvHelper::ZipHelper {
 
 namespace {
-
-QString withOneTrailingSeparator(QString name)
-{
-    while (name.endsWith(ZipDirectorySeparatorChar))
-        name.chop(1);
-    return name.isEmpty() ? name : name + ZipDirectorySeparatorChar;
-}
 
 void rezipDirectory(platform::ZipArchive& archive, const QString& itemPath, const platform::StorageFile& newZipFile,
                     const QString& newParent, platform::CompressionLevel level, int bufferSize, std::stop_token token,
@@ -22,7 +16,6 @@ void rezipDirectory(platform::ZipArchive& archive, const QString& itemPath, cons
     if (!ContainsFolderOrAnyEntry(archive, itemPath))
         return;
     const QString dir = ZipEntryPath_TryRemoveOneEnd(itemPath);
-    const QString parent = GetZipDirectoryParentPath(dir);
     const QString prefix = ZipEntryPath_TryRemoveOneEnd(newParent);
 
     platform::ZipArchive target(newZipFile, platform::ZipArchiveMode::Create);
@@ -30,15 +23,13 @@ void rezipDirectory(platform::ZipArchive& archive, const QString& itemPath, cons
         const bool directory = IsZipDirectory(*entry);
         if (directory && !allowEmptyFolders)
             continue;
-        QString rest = entry->fullName();
-        if (!parent.isEmpty()) {
-            const qsizetype at = rest.indexOf(parent, 0, Qt::CaseInsensitive);
-            if (at >= 0)
-                rest.remove(at, parent.size());
+        const QString rest = TargetName(entry->fullName(), dir, childItemsOnly);
+        QString name = prefix + rest;
+        if (directory) {
+            name = WithoutTrailingSeparators(name);
+            if (!name.isEmpty())
+                name += ZipDirectorySeparatorChar;
         }
-        if (childItemsOnly)
-            rest.remove(0, rest.indexOf(ZipDirectorySeparatorChar) + 1);
-        const QString name = directory ? withOneTrailingSeparator(prefix + rest) : prefix + rest;
         if (name.isEmpty())
             continue;
         if (directory)
@@ -93,17 +84,13 @@ platform::ZipArchiveEntry* RezipZipArchiveEntry(platform::ZipArchiveEntry& entry
                                                 int bufferSize, std::stop_token cancellationToken)
 {
     platform::ZipArchiveEntry* created = newZipArchive.createEntry(newPath, CompressionLevel);
+    if (const std::optional<qint64> modified = entry.lastWriteTime())
+        created->setLastWriteTime(*modified);
     if (entry.length() == 0)
         return created;
     const auto source = entry.open();
     const auto target = created->open(entry.length());
-    StreamHelper::CopyToStream(*source, *target, bufferSize, true, cancellationToken);
-    target->finish();
-    // A copy cut short has not read to the end, where the checksum is tested.
-    if (cancellationToken.stop_requested())
-        source->close();
-    else
-        source->finish();
+    CopyEntryContent(*source, *target, bufferSize, cancellationToken);
     return created;
 }
 

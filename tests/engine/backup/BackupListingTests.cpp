@@ -92,6 +92,19 @@ TEST_F(ListingTest, ASingleFileRecordKeepsTheArchiveItWasReadFrom)
     }
 }
 
+// A single-file record that was not listed finds its archive by name, for its size as for the rest.
+TEST_F(ListingTest, ASingleFileRecordNotListedIsSizedFromTheArchiveOfItsName)
+{
+    singleFile("daily.zip", QStringLiteral("daily"), QStringLiteral("2017-01-01T00:00:00Z"));
+    AppBackupInfo record;
+    record.setFamilyName(notesFamily);
+    record.setBackupName(QStringLiteral("daily"));
+    record.setIsSingleFile(true);
+    record.setAppBackupDataFolder(platform::StorageFolder::fromPath(backups.qpath()));
+    EXPECT_EQ(record.GetZipFileSize(), std::filesystem::file_size(backups.path() / "daily.zip"));
+    EXPECT_EQ(record.ZipFileSize(), std::filesystem::file_size(backups.path() / "daily.zip"));
+}
+
 TEST_F(ListingTest, TheFamilyNameFilterIsContainmentWithoutBraces)
 {
     const auto pass = [](const QString& given, const QString& recorded) {

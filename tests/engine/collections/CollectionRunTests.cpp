@@ -208,8 +208,11 @@ TEST_F(CollectionRunTest, ARunThatSavesNothingLeavesAnOlderCollectionAsItWas)
             olderCollection();
         const auto before = c.older ? snapshot(daily()) : std::map<std::string, QByteArray>{};
 
+        // Two applications without data: a collection takes each application once.
+        auto otherGhost = std::make_shared<AppInfoCached>(*ghostRecord());
+        otherGhost->setFamilyName(QStringLiteral("Orvane.Shade_19dac5m78p6ew"));
         const auto apps =
-            c.cancelFirst ? std::vector{notesRecord(), ghostRecord()} : std::vector{ghostRecord(), ghostRecord()};
+            c.cancelFirst ? std::vector{notesRecord(), ghostRecord()} : std::vector{ghostRecord(), otherGhost};
         const auto res = run(apps, QStringLiteral("Daily set"), c.cancelFirst ? std::optional(0) : std::nullopt);
         ASSERT_TRUE(res);
         EXPECT_FALSE(res->Success);
@@ -245,4 +248,32 @@ TEST_F(CollectionRunTest, NoResultWithoutApplicationsOrWhereAFileHoldsTheCollect
     EXPECT_FALSE(run({notesRecord()}, QStringLiteral("Daily set")));
     EXPECT_EQ(backups.read("_AppsBackupCollection"), "a file of the user's");
     EXPECT_TRUE(progress.empty());
+}
+
+// Favourites may name one application in two letter cases: it goes into the collection once, counted
+// once, and a description that lists a member twice is refused, as it would restore one folder twice.
+TEST_F(CollectionRunTest, AnApplicationGoesInOnce)
+{
+    auto twin = std::make_shared<AppInfoCached>(*notesRecord());
+    twin->setFamilyName(notesFamily.toUpper());
+    ASSERT_NE(twin->FamilyName(), notesFamily);
+    const auto res = run({notesRecord(), twin, weatherRecord()}, QStringLiteral("Daily set"));
+    ASSERT_TRUE(res);
+    EXPECT_TRUE(res->Success);
+    EXPECT_EQ(res->SuccessedProgress, 2);
+    EXPECT_EQ(res->Count, 2);
+    EXPECT_EQ(zipEntries(daily() / "AppsData.zip"),
+              (QStringList{notesFolder + "LocalState/notes.txt", notesFolder + "Settings/settings.dat",
+                           weatherFolder + "IsolatedStore/cities.xml"}));
+    EXPECT_EQ(familiesOf(*described(daily())), (QStringList{notesFamily, weatherName}));
+
+    backups.write("_AppsBackupCollection/Daily set/AppsInfo.txt",
+                  collectionJson(QStringLiteral("Daily set"), {notesFamily, weatherName, notesFamily.toLower()}));
+    try {
+        described(daily());
+        ADD_FAILURE() << "a description listing a member twice was read";
+    } catch (const platform::Error& error) {
+        EXPECT_EQ(error.kind(), platform::ErrorKind::Corrupt);
+        EXPECT_TRUE(error.message().contains(notesFamily.toLower())) << error.message().toStdString();
+    }
 }

@@ -2,7 +2,9 @@
 // backup folder.
 #include "DatabaseFixture.h"
 
+#include "engine/AppInfoCached.h"
 #include "engine/DatabaseInitialization.h"
+#include "engine/cache/CacheSteps.h"
 
 #include "support/Wait.h"
 
@@ -59,7 +61,8 @@ TEST_F(DatabaseTest, TheFavouritesVersionIsWrittenButNotAsked)
     }
     chooseBackupFolder();
     {
-        SQLite::Database favorites = dbHelper::newFavoritesSQLiteConnection();
+        // Made by hand, as an older version left it: the engine makes this file only with its version.
+        SQLite::Database favorites(favoritesPath().toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
         favorites.exec("create table Favorite (DisplayName text, FamilyName text primary key not null, Logo blob)");
         favorites.exec("insert into Favorite values ('Notes', 'Orvane.Notes_x', null)");
     }
@@ -73,10 +76,53 @@ TEST_F(DatabaseTest, TheFavouritesVersionIsWrittenButNotAsked)
     EXPECT_EQ(indexes(favoritesPath(), "Favorite").size(), 2);
 }
 
+// A "Favorites.db" that vanished while the backup folder stayed is never made again, empty and without
+// its table, by the operations that use it; the next start's question finds it missing, as it finds a
+// database without its table, and initialisation makes both whole again.
+TEST_F(DatabaseTest, OnlyInitialisationMakesADatabaseAndAMissingTableAsksForIt)
+{
+    chooseBackupFolder();
+    {
+        SQLite::Database cache = dbHelper::newSQLiteConnection();
+        ASSERT_FALSE(dbHelper::InitializeDB(cache));
+    }
+    ASSERT_FALSE(dbHelper::DB_Initialize_Required());
+    QFile::remove(favoritesPath());
+    EXPECT_THROW(dbHelper::newFavoritesSQLiteConnection(), platform::Error);
+    AppInfoCached app(QStringLiteral("Orvane.Notes_19dac5m78p6ew"), false);
+    EXPECT_ANY_THROW(app.GetIsFavorite());
+    EXPECT_ANY_THROW(app.ToggleIsFavorite());
+    EXPECT_ANY_THROW(
+        KarvelloHelper::CacheSteps::UpdateNoProgress(KarvelloHelper::CacheSteps::CacheFiles::current(), {}));
+    EXPECT_FALSE(exists(favoritesPath()));
+    EXPECT_TRUE(dbHelper::DB_Initialize_Required());
+
+    // Files without their tables, as an older version could leave them.
+    for (const QString& path : {favoritesPath(), dbHelper::dbPath()}) {
+        SCOPED_TRACE(path.toStdString());
+        {
+            SQLite::Database cache = dbHelper::newSQLiteConnection();
+            ASSERT_FALSE(dbHelper::InitializeDB(cache));
+        }
+        ASSERT_FALSE(dbHelper::DB_Initialize_Required());
+        QFile::remove(path);
+        {
+            SQLite::Database bare(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+            dbHelper::Set_DB_VERSION(bare);
+        }
+        EXPECT_TRUE(dbHelper::DB_Initialize_Required());
+    }
+    EXPECT_FALSE(wait(dbHelper::InitializeDBAsync()));
+    EXPECT_FALSE(dbHelper::DB_Initialize_Required());
+    EXPECT_NO_THROW(app.ToggleIsFavorite());
+    EXPECT_TRUE(app.GetIsFavorite());
+}
+
 TEST_F(DatabaseTest, ConnectionsWaitForABusyDatabase)
 {
     chooseBackupFolder();
     SQLite::Database cache = dbHelper::newSQLiteConnection();
+    dbHelper::InitializeDB(cache);
     SQLite::Database favorites = dbHelper::newFavoritesSQLiteConnection();
     EXPECT_EQ(cache.execAndGet("pragma busy_timeout").getInt(), dbHelper::BusyTimeoutMs);
     EXPECT_EQ(favorites.execAndGet("pragma busy_timeout").getInt(), dbHelper::BusyTimeoutMs);

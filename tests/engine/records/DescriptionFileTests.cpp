@@ -1,9 +1,16 @@
 // The description as a file beside the archive and as the archive's root entry.
 #include "engine/AppBackupInfo.h"
+#include "engine/collections/AppsBackupCollection.h"
+#include "engine/conversion/DataBackupInfo.h"
+
+#include "library/helpers/StreamHelper.h"
 
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
 
 using namespace Karvello;
 using testing_support::TempDir;
@@ -105,4 +112,35 @@ TEST(DescriptionFiles, ReadsTheRootEntryOfASingleFileArchive)
         zipWith(dir, QStringLiteral("none.zip"), {"'AppData/AppInfo.txt'", quoted}), std::nullopt));
     EXPECT_FALSE(AppBackupInfo::JsonDeserializeFromZip(
         zipWith(dir, QStringLiteral("empty.zip"), {"'AppInfo.txt'", "''"}), std::nullopt));
+}
+
+// A description beside a backup, of a collection or of a set is read whole only up to the one limit of
+// texts: one byte more is refused as damaged, whatever it holds, without being read.
+TEST(DescriptionFileTest, OverlongDescriptionsAreRefusedUnread)
+{
+    const std::vector<std::pair<const char*, std::function<void(const platform::StorageFile&)>>> readers = {
+        {"AppInfo.txt", [](const platform::StorageFile& file) { AppBackupInfo::JsonDeserialize(file, std::nullopt); }},
+        {"AppsInfo.txt", [](const platform::StorageFile& file) { AppsBackupCollection::Load(file); }},
+        {"metadata.json",
+         [](const platform::StorageFile& file) { ZelvrantConvert::DataBackupInfoCollection::Load(file); }},
+    };
+    constexpr auto limit = std::uintmax_t(OrvHelper::StreamHelper::MaxTextLength);
+    for (const auto& [name, read] : readers) {
+        SCOPED_TRACE(name);
+        TempDir dir;
+        // A valid description padded with spaces to the limit still reads.
+        const std::string json = R"({"Name": "n", "FamilyName": "Example.Notes_abcdefghijklm", "Apps": []})";
+        dir.write(name, QByteArray::fromStdString(json + std::string(limit - json.size(), ' ')));
+        const platform::StorageFile file = platform::StorageFile::fromPath(dir.qpath(name));
+        EXPECT_NO_THROW(read(file));
+        // One byte more: refused by its length alone.
+        std::filesystem::resize_file(dir.path() / name, limit + 1);
+        try {
+            read(file);
+            ADD_FAILURE() << "an overlong description was read";
+        } catch (const platform::Error& error) {
+            EXPECT_EQ(error.kind(), platform::ErrorKind::Corrupt);
+            EXPECT_EQ(error.path(), file.path());
+        }
+    }
 }

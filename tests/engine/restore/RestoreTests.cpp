@@ -2,10 +2,15 @@
 // and archives or folders that must be refused before anything in the data folder is deleted.
 #include "BackupFixture.h"
 
+#include "engine/BackupFolderPlace.h"
+
 #include "support/FileTree.h"
 #include "support/Wait.h"
 
 #include <QFile>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 using namespace Karvello;
 using namespace testing_support;
@@ -41,6 +46,19 @@ protected:
         phone.write(onPhone(notesData) / "TempState/cache.bin", "cache");
     }
 
+    // Restoring the backup and resetting the application are both refused, and touch nothing.
+    void expectRestoreAndResetRefused(AppBackupInfo& backup)
+    {
+        const FileTree before = fileTree(dataPath());
+        const AppInfoCached::RestoreResult restored = wait(backup.RestoreData(dataFolder(), {}));
+        EXPECT_FALSE(restored.Success);
+        EXPECT_TRUE(restored.Exception());
+        const AppInfoCached::RestoreResult reset = wait(notesApp.ResetData());
+        EXPECT_FALSE(reset.Success);
+        EXPECT_EQ(reset.ResultString, QStringLiteral("Exception_ResetData"));
+        EXPECT_EQ(fileTree(dataPath()), before);
+    }
+
     AppInfo notesApp = notes();
 };
 
@@ -62,6 +80,41 @@ TEST_F(RestoreTest, RestoresBothLayoutsOverChangedData)
         FileTree expected = original;
         expected["TempState/"] = "";
         EXPECT_EQ(fileTree(dataPath()), expected);
+    }
+}
+
+// Every file comes back with its own modification time, which an independent reader finds in the
+// archive too.
+TEST_F(RestoreTest, FilesGetTheirTimesBack)
+{
+    const std::filesystem::path notesFile = dataPath() / "LocalState/notes.txt";
+    ASSERT_TRUE(std::filesystem::exists(notesFile));
+    // 2009-02-13 23:31:30 UTC, and a time with nothing but whole seconds in it.
+    const timespec times[2] = {{0, UTIME_OMIT}, {1234567890, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, notesFile.c_str(), times, AT_SYMLINK_NOFOLLOW), 0);
+    const auto seconds = [](const std::filesystem::path& path) {
+        struct stat st{};
+        ::lstat(path.c_str(), &st);
+        return st.st_mtim.tv_sec;
+    };
+    for (const bool singleFile : {true, false}) {
+        SCOPED_TRACE(singleFile ? "single file" : "folder");
+        std::filesystem::remove_all(notesBackups());
+        const AppBackupInfoPtr backup = backUpAndList(singleFile);
+        ASSERT_TRUE(backup);
+        const std::optional<platform::StorageFile> zipFile = backup->GetZipFile();
+        ASSERT_TRUE(zipFile);
+        changeData();
+        ASSERT_TRUE(wait(backup->RestoreData(dataFolder(), {})).Success);
+        EXPECT_EQ(seconds(notesFile), 1234567890);
+
+        TempDir unzipped;
+        ASSERT_EQ(runProgram(QStringLiteral("unzip"),
+                             {QStringLiteral("-q"), zipFile->path(), QStringLiteral("-d"), unzipped.qpath()}),
+                  0);
+        const std::filesystem::path extracted =
+            unzipped.path() / (singleFile ? "AppData/LocalState/notes.txt" : "LocalState/notes.txt");
+        EXPECT_EQ(seconds(extracted), 1234567890);
     }
 }
 
@@ -92,6 +145,9 @@ TEST_F(RestoreTest, ListedSingleFileRestoresFromTheArchiveItWasReadFrom)
 // decides the path by itself, or finds the data folder from the installed package, gives the same data.
 TEST_F(RestoreTest, LayoutDecidedFromTheArchive)
 {
+    // Data that looks like a single-file backup's inside: a folder "AppData" and a file "AppInfo.txt".
+    phone.write(onPhone(notesData) / "AppData/inner.txt", "inner");
+    phone.write(onPhone(notesData) / "AppInfo.txt", "the app's own");
     for (const bool singleFile : {true, false}) {
         SCOPED_TRACE(singleFile ? "single file" : "folder");
         std::filesystem::remove_all(notesBackups());
@@ -251,16 +307,54 @@ TEST_F(RestoreTest, RestoreAndResetRefuseADataFolderHoldingTheBackups)
         host.backupFolder = QString::fromStdString(inside.string());
         const AppBackupInfoPtr backup = backUpAndList(false);
         ASSERT_TRUE(backup);
-        const FileTree before = fileTree(dataPath());
-
-        const AppInfoCached::RestoreResult restored = wait(backup->RestoreData(dataFolder(), {}));
-        EXPECT_FALSE(restored.Success);
-        EXPECT_TRUE(restored.Exception());
-        const AppInfoCached::RestoreResult reset = wait(notesApp.ResetData());
-        EXPECT_FALSE(reset.Success);
-        EXPECT_EQ(reset.ResultString, QStringLiteral("Exception_ResetData"));
-        EXPECT_EQ(fileTree(dataPath()), before);
+        expectRestoreAndResetRefused(*backup);
         std::filesystem::remove_all(inside / notesFamily.toStdString());
+    }
+}
+
+// A backup folder that holds the data folder (here the data root itself, so that the application's
+// backup folder is its data folder): its backups would go with a reset or restore, which are refused.
+TEST_F(RestoreTest, RestoreAndResetRefuseADataFolderInsideTheBackupFolder)
+{
+    host.backupFolder = QString::fromStdString(dataPath().parent_path().string());
+    const AppBackupInfoPtr backup = backUpAndList(false);
+    ASSERT_TRUE(backup);
+    ASSERT_TRUE(std::filesystem::exists(dataPath() / "Notes daily" / "AppData.zip"));
+    expectRestoreAndResetRefused(*backup);
+}
+
+// Where a backup folder may be chosen: never inside the phone's data roots, nor an application's own
+// folder of a backup folder or a folder within one; anywhere else, the phone's folder itself included.
+TEST_F(RestoreTest, ABackupFolderIsRefusedInsideTheDataRootsAndInsideAnApplicationsFolder)
+{
+    const std::filesystem::path root = phone.dir().path();
+    const struct {
+        std::filesystem::path folder;
+        bool refused;
+    } cases[] = {
+        {dataPath(), true},
+        {dataPath() / "LocalState", true},
+        {dataPath().parent_path(), true},
+        {root / "C/Data/Users/DefApps/AppData", true},
+        {root / "U/Users/DefApps/APPDATA/Local", true},
+        {root / "D/WPSystem/AppData/Backups", true},
+        {backups.path() / notesFamily.toStdString(), true},
+        {backups.path() / notesFamily.toStdString() / "Notes daily", true},
+        {backups.path() / "{0B1C2D3E-4F50-6172-8394-A5B6C7D8E9F0}", true},
+        {backups.path() / "_AppsBackupCollection" / "Daily", true},
+        {backups.path(), false},
+        {backups.path() / "Notes", false},
+        {root / "C/Data/Users/Public/Backups", false},
+        {root, false},
+    };
+    for (const auto& [folder, refused] : cases) {
+        SCOPED_TRACE(folder.string());
+        std::filesystem::create_directories(folder);
+        const std::optional<QString> refusal =
+            BackupFolderPlace::Refusal(platform::StorageFolder::fromPath(QString::fromStdString(folder.string())));
+        EXPECT_EQ(refusal.has_value(), refused);
+        if (refusal)
+            EXPECT_TRUE(refusal->endsWith(u'.')) << refusal->toStdString();
     }
 }
 

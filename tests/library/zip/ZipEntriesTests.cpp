@@ -1,5 +1,6 @@
 #include "ArchiveFixtures.h"
 
+#include "library/helpers/StreamHelper.h"
 #include "library/helpers/zip/ZipDelete.h"
 #include "library/helpers/zip/ZipEntries.h"
 #include "library/helpers/zip/ZipPaths.h"
@@ -160,7 +161,7 @@ TEST(ZipRead, ATextLongerThanTheLimitIsRefusedBeforeItIsRead)
     TempDir tmp;
     tmp.write("t.zip", {});
     const auto file = platform::StorageFile::fromPath(tmp.qpath("t.zip"));
-    const QString longest(qsizetype(MaxTextEntryLength), u' ');
+    const QString longest(qsizetype(OrvHelper::StreamHelper::MaxTextLength), u' ');
     {
         platform::ZipArchive archive(file, platform::ZipArchiveMode::Create);
         AddTextAsFile(archive, "Longest.txt", longest, platform::CompressionLevel::Optimal);

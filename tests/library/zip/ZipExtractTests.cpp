@@ -150,3 +150,40 @@ TEST(ZipExtract, AWriteProtectedArchiveExtracts)
     testing_support::wait(UnZipToFolderAsync(file, destination, "AppData/", true, DefaultBufferSize, {}));
     EXPECT_EQ(tmp.read("out/x.txt"), "x");
 }
+
+TEST(ZipExtract, WhatStandsInTheWayIsRefusedBeforeAnythingIsWritten)
+{
+    struct Case {
+        const char* what;
+        zip_tests::Entries entries;
+        platform::ErrorKind kind;
+    };
+    const Case cases[] = {
+        {"a folder entry where a file stands", {{"ok.txt", "ok"}, {"file/", {}}}, platform::ErrorKind::WrongType},
+        {"a file below a file", {{"ok.txt", "ok"}, {"file/x.txt", "x"}}, platform::ErrorKind::WrongType},
+        {"a file where a folder stands", {{"ok.txt", "ok"}, {"dir", "x"}}, platform::ErrorKind::WrongType},
+        {"a folder where a link stands", {{"ok.txt", "ok"}, {"link/x.txt", "x"}}, platform::ErrorKind::WrongType},
+        {"one folder spelt two ways", {{"A/x.txt", "x"}, {"a/y.txt", "y"}}, platform::ErrorKind::AlreadyExists},
+        {"a name storage refuses", {{"ok.txt", "ok"}, {"a:b", "x"}}, platform::ErrorKind::InvalidName},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir tmp;
+        const auto file = archiveOf(tmp, c.entries);
+        const auto destination = folderAt(tmp, "out");
+        tmp.write("out/file", "a file");
+        tmp.mkdir("out/dir");
+        tmp.mkdir("elsewhere");
+        std::filesystem::create_directory_symlink(tmp.path() / "elsewhere", tmp.path() / "out/link");
+        const QStringList before = zip_tests::tree(tmp.path() / "out");
+        platform::ZipArchive archive(file, platform::ZipArchiveMode::Read);
+        try {
+            UnZipToFolder(archive, destination, {}, false, DefaultBufferSize, {});
+            ADD_FAILURE() << "extracted";
+        } catch (const platform::Error& error) {
+            EXPECT_EQ(error.kind(), c.kind) << error.text().toStdString();
+        }
+        EXPECT_EQ(zip_tests::tree(tmp.path() / "out"), before);
+        EXPECT_TRUE(std::filesystem::is_empty(tmp.path() / "elsewhere"));
+    }
+}

@@ -5,7 +5,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -75,13 +74,13 @@ std::vector<Entry> readArchive(const QString& path)
 
 QByteArray runPython(const QString& script, const QStringList& arguments)
 {
-    QProcess process;
-    process.start(QStringLiteral("python3"), QStringList{QStringLiteral("-c"), script} + arguments);
-    process.waitForFinished(-1);
-    const QByteArray output = process.readAllStandardOutput();
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-    return output;
+    QString output;
+    QString errors;
+    EXPECT_EQ(testing_support::runProgram(QStringLiteral("python3"),
+                                          QStringList{QStringLiteral("-c"), script} + arguments, &output, {}, &errors),
+              0)
+        << errors.toStdString();
+    return output.toUtf8();
 }
 
 std::vector<PythonEntry> pythonEntries(const QString& path)

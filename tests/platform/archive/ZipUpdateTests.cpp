@@ -195,20 +195,23 @@ TEST(ZipUpdate, FailedCloseLeavesTheOldArchive)
         const char* what;
         quint64 limit;
         std::function<void(ZipArchive&)> action;
+        QString named; // the entry the close's error names, if any
     };
     const std::vector<Case> cases = {
         {"the directory does not fit", length + 100,
-         [](ZipArchive& a) { writeEntry(a, QStringLiteral("small.txt"), textBytes(80)); }},
+         [](ZipArchive& a) { writeEntry(a, QStringLiteral("small.txt"), textBytes(80)); }, QString()},
         {"an entry's data does not fit", length + 100000,
          [](ZipArchive& a) {
+             // The content is compressed on the workers and written behind the writer's back, so
+             // the failure may come with the write or only with the close; it comes either way.
              const auto stream = a.createEntry(QStringLiteral("big.bin"))->open();
-             EXPECT_EQ(stream->write(randomBytes(3 << 20, 9)), -1);
-             EXPECT_EQ(stream->failure()->kind(), ErrorKind::Io);
-             EXPECT_TRUE(stream->failure()->message().contains(QStringLiteral("big.bin")));
-             EXPECT_THROW(stream->finish(), Error);
-         }},
+             if (stream->write(randomBytes(3 << 20, 9)) == -1)
+                 EXPECT_EQ(stream->failure()->kind(), ErrorKind::Io);
+             stream->close();
+         },
+         QStringLiteral("big.bin")},
         {"the rewritten archive does not fit", length / 2,
-         [](ZipArchive& a) { a.getEntry(QStringLiteral("a.txt"))->remove(); }},
+         [](ZipArchive& a) { a.getEntry(QStringLiteral("a.txt"))->remove(); }, QString()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -223,6 +226,7 @@ TEST(ZipUpdate, FailedCloseLeavesTheOldArchive)
             } catch (const Error& e) {
                 EXPECT_EQ(e.kind(), ErrorKind::Io) << e.what();
                 EXPECT_EQ(e.path(), path) << e.what();
+                EXPECT_TRUE(e.message().contains(c.named)) << e.what();
             }
         }
         EXPECT_EQ(dir.read("fail.zip"), before);

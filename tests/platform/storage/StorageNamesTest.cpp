@@ -44,7 +44,11 @@ TEST(StorageNames, HostileNamesAreRefusedEverywhere)
                              QStringLiteral(".."),
                              QStringLiteral("a/b"),
                              QStringLiteral("../outside.txt"),
-                             QString::fromUtf16(u"a\0b", 3)};
+                             QString::fromUtf16(u"a\0b", 3),
+                             QStringLiteral("..\\outside.txt"),
+                             QStringLiteral("a:b"),
+                             QString(256, u'x'),
+                             QString(128, u'\u00e9')};
     for (const QString& name : names) {
         expectInvalidName([&] { checkName(name); }, name);
         expectInvalidName([&] { work.tryGetItem(name); }, name);

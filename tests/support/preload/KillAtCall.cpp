@@ -3,6 +3,9 @@
 // or truncate) across all threads, and kills the process with SIGKILL just before the call numbered
 // KARVELLO_KILL_AT. With KARVELLO_CALL_LOG set, it writes one letter per call into that file at exit:
 // w write, r rename, u unlink or rmdir, s sync, t truncate, m mkdir, l link, o open creating.
+// With KARVELLO_PAUSE_AT it pauses just before that call instead: it writes "karvello-paused" and a
+// line feed to its standard error and goes on once it has read one byte from its standard input.
+// With KARVELLO_FREE_BYTES, statvfs and fstatvfs report that many bytes free to every user.
 //
 // Built without sanitizers: a program with a static sanitizer runtime reaches these wrappers through
 // its own interceptors, which look the real functions up after the executable.
@@ -14,6 +17,7 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/syscall.h>
 #include <sys/uio.h>
 #include <unistd.h>
@@ -22,6 +26,8 @@ namespace {
 
 std::atomic<long> g_calls{0};
 long g_killAt = 0;
+long g_pauseAt = 0;
+const char* g_freeBytes = nullptr;
 const char* g_logPath = nullptr;
 
 constexpr long logCapacity = 1 << 22;
@@ -34,6 +40,22 @@ void mutating(char kind)
         g_log[n - 1] = kind;
     if (n == g_killAt)
         ::syscall(SYS_kill, ::getpid(), SIGKILL);
+    if (n == g_pauseAt) {
+        static const char paused[] = "karvello-paused\n";
+        ::syscall(SYS_write, 2, paused, sizeof paused - 1);
+        char go = 0;
+        ::syscall(SYS_read, 0, &go, 1);
+    }
+}
+
+template <typename Info> int withFreeBytes(int result, Info* info)
+{
+    if (result == 0 && g_freeBytes && info->f_frsize > 0) {
+        const unsigned long long blocks = std::strtoull(g_freeBytes, nullptr, 10) / info->f_frsize;
+        info->f_bavail = blocks;
+        info->f_bfree = blocks;
+    }
+    return result;
 }
 
 bool isRegular(int fd)
@@ -52,6 +74,9 @@ __attribute__((constructor)) void start()
     if (const char* at = std::getenv("KARVELLO_KILL_AT"))
         g_killAt = std::atol(at);
     g_logPath = std::getenv("KARVELLO_CALL_LOG");
+    if (const char* at = std::getenv("KARVELLO_PAUSE_AT"))
+        g_pauseAt = std::atol(at);
+    g_freeBytes = std::getenv("KARVELLO_FREE_BYTES");
 }
 
 __attribute__((destructor)) void finish()
@@ -255,6 +280,30 @@ int symlink(const char* target, const char* path)
             mutating('o');                                                                                             \
         return next(dir, path, flags, mode);                                                                           \
     }
+
+int statvfs(const char* path, struct statvfs* info)
+{
+    static const auto next = real<int (*)(const char*, struct statvfs*)>("statvfs");
+    return withFreeBytes(next(path, info), info);
+}
+
+int statvfs64(const char* path, struct statvfs64* info)
+{
+    static const auto next = real<int (*)(const char*, struct statvfs64*)>("statvfs64");
+    return withFreeBytes(next(path, info), info);
+}
+
+int fstatvfs(int fd, struct statvfs* info)
+{
+    static const auto next = real<int (*)(int, struct statvfs*)>("fstatvfs");
+    return withFreeBytes(next(fd, info), info);
+}
+
+int fstatvfs64(int fd, struct statvfs64* info)
+{
+    static const auto next = real<int (*)(int, struct statvfs64*)>("fstatvfs64");
+    return withFreeBytes(next(fd, info), info);
+}
 
 KARVELLO_OPEN_WRAPPER(open)
 KARVELLO_OPEN_WRAPPER(open64)

@@ -213,3 +213,33 @@ TEST_F(DriveTest, ListingErrorStillListsAndRestores)
 }
 
 } // namespace
+
+// The driver acts on what the application's page lists: the backups in the application's own folder
+// and its collection members. A copy of a backup elsewhere in the backup folder is none of them, and
+// a restore or deletion by its name finds nothing.
+TEST_F(DriveTest, OnlyTheApplicationsOwnFolderIsWalked)
+{
+    ASSERT_EQ(drive({QStringLiteral("backup"), backupsArg(), notesFamily(), QStringLiteral("own"),
+                     QStringLiteral("Optimal"), QStringLiteral("single")})
+                  .exitCode,
+              0);
+    const std::filesystem::path own = backups() / notesFamily().toStdString() / "own.zip";
+    for (const std::filesystem::path& copy : {backups() / "stray.zip", backups() / "Elsewhere" / "stray.zip"}) {
+        std::filesystem::create_directories(copy.parent_path());
+        std::filesystem::copy_file(own, copy);
+    }
+    std::filesystem::remove(own);
+
+    const DriveRun listed = list();
+    ASSERT_EQ(listed.exitCode, 0) << listed.errors.toStdString();
+    EXPECT_EQ(listed.parsed().size(), 0u) << listed.output.toStdString();
+    const FileTree data = fileTree(notesData());
+    for (const char* command : {"restore", "delete"}) {
+        const DriveRun run = drive({QString::fromUtf8(command), backupsArg(), notesFamily(), QStringLiteral("own")});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.errors.contains(QStringLiteral("no backup named own"))) << run.errors.toStdString();
+    }
+    EXPECT_EQ(fileTree(notesData()), data);
+    EXPECT_TRUE(std::filesystem::exists(backups() / "stray.zip"));
+    EXPECT_TRUE(std::filesystem::exists(backups() / "Elsewhere" / "stray.zip"));
+}

@@ -1,5 +1,7 @@
 #include "FaultRig.h"
 
+#include "engine/BackupFolderLock.h"
+
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -33,12 +35,6 @@ const fs::path& pristinePhone()
     return phone;
 }
 
-std::string readFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 bool isTemporary(const std::string& name)
 {
     return name.rfind(".karvello-", 0) == 0;
@@ -70,6 +66,12 @@ fs::path component(const fs::path& folder, const std::string& name)
 json DriveRun::parsed() const
 {
     return json::parse(output, nullptr, false);
+}
+
+long firstCall(const std::string& log, char kind)
+{
+    const std::size_t at = log.find(kind);
+    return at == std::string::npos ? 0 : long(at) + 1;
 }
 
 std::vector<long> killPoints(const std::string& log, std::size_t budget)
@@ -130,7 +132,7 @@ DriveRun FaultRig::drive(const QStringList& args, const Faults& faults) const
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("KARVELLO_PHONE"), QString::fromStdString(m_phone.string()));
     env.insert(QStringLiteral("TMPDIR"), QString::fromStdString(m_temp.string()));
-    if (faults.killAt > 0 || faults.callLog) {
+    if (faults.killAt > 0 || faults.callLog || faults.pauseAt > 0 || faults.freeBytes) {
         env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(KARVELLO_KILLATCALL));
         // The sanitizer runtime would refuse to start with a library loaded before it.
         const QString asan = env.value(QStringLiteral("ASAN_OPTIONS"));
@@ -140,6 +142,10 @@ DriveRun FaultRig::drive(const QStringList& args, const Faults& faults) const
             env.insert(QStringLiteral("KARVELLO_KILL_AT"), QString::number(faults.killAt));
         if (faults.callLog)
             env.insert(QStringLiteral("KARVELLO_CALL_LOG"), QString::fromStdString(faults.callLog->string()));
+        if (faults.pauseAt > 0)
+            env.insert(QStringLiteral("KARVELLO_PAUSE_AT"), QString::number(faults.pauseAt));
+        if (faults.freeBytes)
+            env.insert(QStringLiteral("KARVELLO_FREE_BYTES"), QString::number(*faults.freeBytes));
     }
     QProcess process;
     process.setProcessEnvironment(env);
@@ -158,10 +164,21 @@ DriveRun FaultRig::drive(const QStringList& args, const Faults& faults) const
         run.errors = "the driver did not start";
         return run;
     }
+    if (faults.pauseAt > 0) {
+        // Until the process pauses, or ends without having paused.
+        process.setReadChannel(QProcess::StandardError);
+        while (run.errors.find("karvello-paused\n") == std::string::npos && process.waitForReadyRead(-1))
+            run.errors += process.readAllStandardError().toStdString();
+        run.paused = run.errors.find("karvello-paused\n") != std::string::npos;
+        if (run.paused && faults.whilePaused)
+            faults.whilePaused();
+        process.write("g");
+        process.waitForBytesWritten(-1);
+    }
     process.closeWriteChannel();
     process.waitForFinished(-1);
     run.output = process.readAllStandardOutput().toStdString();
-    run.errors = process.readAllStandardError().toStdString();
+    run.errors += process.readAllStandardError().toStdString();
     if (process.exitStatus() == QProcess::NormalExit)
         run.exitCode = process.exitCode();
     else if (process.exitCode() == SIGKILL)
@@ -249,6 +266,9 @@ std::string FaultRig::backupState(const std::string& top) const
     if (!fs::exists(root))
         return state;
     for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
+        // The lock of a killed process holds no backup; the next run takes it over.
+        if (it->path().filename() == Karvello::BackupFolderLock::LockFileName.toStdString())
+            continue;
         std::string path;
         for (const fs::path& part : it->path().lexically_relative(m_backups)) {
             const std::string name = part.string();
@@ -314,6 +334,17 @@ void FaultRig::resetBackups(const fs::path& saved) const
 {
     fs::remove_all(m_backups);
     fs::copy(saved, m_backups, fs::copy_options::recursive);
+}
+
+std::string readFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void writeFile(const fs::path& path, const std::string& content)
+{
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
 }
 
 FileTree wholeTree(const fs::path& root)

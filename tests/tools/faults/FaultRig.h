@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -27,6 +28,7 @@ struct DriveRun {
     int exitCode = -1;
     bool killed = false;  // ended by SIGKILL
     bool crashed = false; // ended by any other signal
+    bool paused = false;  // reached the pause point
     std::string output;
     std::string errors;
     json parsed() const;
@@ -35,8 +37,14 @@ struct DriveRun {
 struct Faults {
     long killAt = 0; // the call (from 1) before which the process dies; 0: none
     std::optional<std::filesystem::path> callLog;
-    std::optional<long long> fileSizeLimit; // bytes; writes beyond fail with EFBIG
+    std::optional<long long> fileSizeLimit;      // bytes; writes beyond fail with EFBIG
+    long pauseAt = 0;                            // the call (from 1) before which the process waits
+    std::function<void()> whilePaused;           // run while it waits there
+    std::optional<unsigned long long> freeBytes; // what the file systems report free
 };
+
+// The number of the first call of that kind (a letter of the call log) in `log`, 0 when none.
+long firstCall(const std::string& log, char kind);
 
 // Kill points for a run whose calls are `log` (one letter each), at most about `budget`: every rename
 // from both sides, the first and the last call and write, and as many of the others as fit, spread.
@@ -88,6 +96,9 @@ private:
     std::filesystem::path m_temp;
     mutable std::map<QString, std::filesystem::path> m_dataFolders;
 };
+
+std::string readFile(const std::filesystem::path& path);
+void writeFile(const std::filesystem::path& path, const std::string& content);
 
 // Every item below `root`, with the content of files, for before-and-after checks of a whole tree;
 // a link is "name@" with its target.

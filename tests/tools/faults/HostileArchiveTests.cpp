@@ -16,17 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string readFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void writeFile(const fs::path& path, const std::string& content)
-{
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
-}
-
 // Every item below root but those below `skip`, by kind, size and time: what a restore must not touch.
 std::map<std::string, std::string> outline(const fs::path& root, const fs::path& skip)
 {
@@ -38,9 +27,11 @@ std::map<std::string, std::string> outline(const fs::path& root, const fs::path&
         }
         struct stat st{};
         ::lstat(it->path().c_str(), &st);
-        items[it->path().lexically_relative(root).string()] =
-            std::to_string(st.st_mode) + ":" + std::to_string(st.st_size) + ":" + std::to_string(st.st_mtim.tv_sec) +
-            "." + std::to_string(st.st_mtim.tv_nsec);
+        std::string& item = items[it->path().lexically_relative(root).string()];
+        item = std::to_string(st.st_mode) + ":" + std::to_string(st.st_size);
+        // The backup folder itself changes while its lock is held; its lock file goes again.
+        if (it->path().filename() != "backups")
+            item += ":" + std::to_string(st.st_mtim.tv_sec) + "." + std::to_string(st.st_mtim.tv_nsec);
     }
     return items;
 }
@@ -49,15 +40,6 @@ std::string flipped(std::string archive, std::size_t at)
 {
     archive[at] = char(archive[at] ^ 0x01);
     return archive;
-}
-
-ZipEntryBytes file(std::string name, std::string data, bool deflate = false)
-{
-    ZipEntryBytes entry;
-    entry.name = std::move(name);
-    entry.data = std::move(data);
-    entry.deflate = deflate;
-    return entry;
 }
 
 ZipEntryBytes link(std::string name, std::string target)

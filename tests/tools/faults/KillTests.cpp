@@ -21,6 +21,25 @@ bool contains(const std::vector<std::string>& names, const std::string& name)
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
+// The entry names of an archive, read by Python's zipfile; none for an archive that is not there.
+std::vector<std::string> zipNames(const fs::path& archive)
+{
+    std::vector<std::string> names;
+    if (!fs::exists(archive))
+        return names;
+    QString output;
+    const int code = testing_support::runProgram(
+        QStringLiteral("python3"),
+        {QStringLiteral("-c"),
+         QStringLiteral("import sys, zipfile\nfor n in zipfile.ZipFile(sys.argv[1]).namelist(): print(n)"),
+         QString::fromStdString(archive.string())},
+        &output);
+    EXPECT_EQ(code, 0) << output.toStdString();
+    for (const QString& line : output.split(u'\n', Qt::SkipEmptyParts))
+        names.push_back(line.toStdString());
+    return names;
+}
+
 std::string which(const std::optional<FileTree>& tree, const FileTree& old, const FileTree& made)
 {
     if (!tree)
@@ -259,6 +278,49 @@ TEST_F(KillTest, ConvertingASetAgainKeepsEveryBackup)
             for (const auto& [family, backup] : expected)
                 EXPECT_TRUE(contains(listed(family), backup.first));
         });
+}
+
+// A member deletion killed between its two renames leaves the member unlisted, its entries in the
+// archive and the archive's temporary beside it: the next deletion in that collection sweeps the
+// temporary, and its rewrite of the archive takes the unlisted member's entries with it.
+TEST_F(KillTest, AHalfDoneMemberDeletionIsTidiedByTheNext)
+{
+    const QString maps = rig.family("Cindervale Maps");
+    const FileTree oldMaps = testing_support::fileTree(rig.dataFolder(maps));
+    ASSERT_EQ(rig.drive({QStringLiteral("collect"), rig.backupsArg(), QStringLiteral("All"), QStringLiteral("Optimal"),
+                         notes, chess, maps})
+                  .exitCode,
+              0);
+    const fs::path saved = rig.temp().parent_path() / "saved-backups";
+    rig.saveBackups(saved);
+    const QStringList args{QStringLiteral("delete"), rig.backupsArg(), notes, QStringLiteral("All")};
+    const fs::path archive = rig.backups() / "_AppsBackupCollection" / "All" / "AppsData.zip";
+    const std::string notesFolder = notes.toStdString() + "/";
+    std::size_t halfDone = 0;
+    // Killed before each rename: before the second, the deletion is half done.
+    const std::string calls = rig.callLog(args);
+    for (long point = 1; point <= long(calls.size()); ++point) {
+        if (calls[point - 1] != 'r')
+            continue;
+        SCOPED_TRACE("killed before call " + std::to_string(point));
+        rig.resetBackups(saved);
+        Faults faults;
+        faults.killAt = point;
+        rig.drive(args, faults);
+        const std::vector<std::string> entries = zipNames(archive);
+        const bool notesInArchive = std::any_of(entries.begin(), entries.end(),
+                                                [&](const std::string& name) { return name.starts_with(notesFolder); });
+        if (contains(listed(notes), "All") || !notesInArchive || rig.temporaries().empty())
+            continue;
+        ++halfDone;
+        const DriveRun next = rig.drive({QStringLiteral("delete"), rig.backupsArg(), chess, QStringLiteral("All")});
+        EXPECT_EQ(next.exitCode, 0) << next.errors;
+        EXPECT_EQ(rig.temporaries(), std::vector<std::string>());
+        for (const std::string& name : zipNames(archive))
+            EXPECT_TRUE(name.starts_with(maps.toStdString() + "/")) << name;
+        EXPECT_TRUE(sameTree(rig.restored(maps, "All"), oldMaps));
+    }
+    EXPECT_GE(halfDone, 1u);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <sys/stat.h>
 
 namespace faults {
 
@@ -13,16 +14,29 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The largest file below `root` that is new or changed since `saved`.
-long long largestWritten(const fs::path& root, const fs::path& saved)
+// Which file each path below `root` is, and since when: a file written anew (a safe write renames a
+// new file into place) is another file, or the same one changed, even when its bytes come out the same.
+std::map<std::string, std::string> fileIdentities(const fs::path& root)
 {
-    const FileTree now = testing_support::fileTree(root);
-    const FileTree before = testing_support::fileTree(saved);
+    std::map<std::string, std::string> ids;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        struct stat st{};
+        if (entry.is_regular_file() && ::lstat(entry.path().c_str(), &st) == 0)
+            ids[entry.path().lexically_relative(root).string()] = std::to_string(st.st_ino) + ":" +
+                                                                  std::to_string(st.st_mtim.tv_sec) + "." +
+                                                                  std::to_string(st.st_mtim.tv_nsec);
+    }
+    return ids;
+}
+
+// The largest file below `root` written since `before` was taken.
+long long largestWritten(const fs::path& root, const std::map<std::string, std::string>& before)
+{
     long long largest = 0;
-    for (const auto& [name, content] : now) {
+    for (const auto& [name, id] : fileIdentities(root)) {
         const auto old = before.find(name);
-        if (old == before.end() || old->second != content)
-            largest = std::max(largest, (long long)content.size());
+        if (old == before.end() || old->second != id)
+            largest = std::max(largest, (long long)fs::file_size(root / name));
     }
     return largest;
 }
@@ -120,10 +134,11 @@ TEST_F(WriteLimitTest, AFailingWriteFailsTheOperationAndKeepsTheBackups)
         // The largest file that the operation writes, from a run without a limit.
         rig.resetBackups(saved());
         prepare();
+        const std::map<std::string, std::string> unwritten = fileIdentities(rig.backups());
         ASSERT_EQ(rig.drive(operation.args).exitCode, 0);
         // Each limit stops a write of that file, if not of an earlier one; its size varies by a few
         // bytes with the time in its description.
-        const long long largest = largestWritten(rig.backups(), saved());
+        const long long largest = largestWritten(rig.backups(), unwritten);
         ASSERT_GT(largest, 1000);
         for (const long long limit : {0LL, 1LL, 300LL, largest / 2, largest - 200}) {
             SCOPED_TRACE("limit " + std::to_string(limit));

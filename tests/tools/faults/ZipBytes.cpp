@@ -122,4 +122,13 @@ ZipLayout zipLayout(const std::string& archive)
     return layout;
 }
 
+ZipEntryBytes file(std::string name, std::string data, bool deflate)
+{
+    ZipEntryBytes entry;
+    entry.name = std::move(name);
+    entry.data = std::move(data);
+    entry.deflate = deflate;
+    return entry;
+}
+
 } // namespace faults

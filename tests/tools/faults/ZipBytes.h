@@ -19,6 +19,9 @@ struct ZipEntryBytes {
 
 std::string zipBytes(const std::vector<ZipEntryBytes>& entries);
 
+// A file entry of that content.
+ZipEntryBytes file(std::string name, std::string data, bool deflate = false);
+
 // Where the records of a well-formed archive lie.
 struct ZipLayout {
     std::size_t centralDirectory = 0;

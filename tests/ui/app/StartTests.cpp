@@ -2,6 +2,8 @@
 #include "AppFixture.h"
 
 #include "engine/Databases.h"
+#include "library/culture/CultureHelper.h"
+#include "platform/PhonePaths.h"
 #include "ui/SettingsService.h"
 #include "ui/kit/ModalHost.h"
 #include "ui/kit/NavigationService.h"
@@ -72,6 +74,42 @@ TEST_F(StartTest, CancellingThePickerKeepsTheWelcomePageWithItsButton)
     EXPECT_TRUE(waitForItem(window, QStringLiteral("bSelectBackupFolder")));
     EXPECT_EQ(kit::NavigationService::instance()->CurrentPageType(), QStringLiteral("WelcomePage"));
     EXPECT_EQ(Karvello::Ui::SettingsService::Instance().BackupFolder(), QString());
+}
+
+// A folder inside the phone's data roots, or an application's own folder in a backup folder, cannot
+// hold the backups: the welcome page says why, stores nothing and offers its button again.
+TEST_F(StartTest, AFolderThatCannotHoldBackupsIsRefusedWithTheReason)
+{
+    const std::filesystem::path appData =
+        platform::phoneRoot() / "C/Data/Users/DefApps/AppData/Local/Packages/Orvane.Else_19dac5m78p6ew";
+    const std::filesystem::path appFolder = home.path() / "Backups" / "Orvane.Else_19dac5m78p6ew";
+    std::filesystem::create_directories(appData);
+    std::filesystem::create_directories(appFolder);
+    const struct {
+        std::filesystem::path folder;
+        const char* reason;
+    } cases[] = {{appData, "BackupFolder_InsideAppData"}, {appFolder, "BackupFolder_InsideAppBackups"}};
+    start();
+    ASSERT_TRUE(showsPage(QStringLiteral("WelcomePage")));
+    for (const auto& [folder, reason] : cases) {
+        SCOPED_TRACE(folder.string());
+        pickers.answer = [&] { return QString::fromStdString(folder.string()); };
+        const std::size_t shown = dialogs.messages.size();
+        click(window, QStringLiteral("bSelectBackupFolder"));
+        ASSERT_TRUE(waitFor([&] { return dialogs.messages.size() == shown + 1; }));
+        EXPECT_EQ(dialogs.messages.back().content,
+                  OrvHelper::CultureHelper::getLocalizedString(QString::fromLatin1(reason)));
+        EXPECT_EQ(dialogs.messages.back().title,
+                  OrvHelper::CultureHelper::getLocalizedString(QStringLiteral("BackupFolderRefused")));
+        EXPECT_TRUE(waitForItem(window, QStringLiteral("bSelectBackupFolder"))) << "usable again";
+        EXPECT_EQ(kit::NavigationService::instance()->CurrentPageType(), QStringLiteral("WelcomePage"));
+        EXPECT_EQ(Karvello::Ui::SettingsService::Instance().BackupFolder(), QString());
+        EXPECT_FALSE(std::filesystem::exists(folder / "Favorites.db"));
+    }
+    pickers.answer = [&] { return home.qpath("Backups"); };
+    click(window, QStringLiteral("bSelectBackupFolder"));
+    ASSERT_TRUE(showsPage(QStringLiteral("MainPage")));
+    EXPECT_EQ(Karvello::Ui::SettingsService::Instance().BackupFolder(), home.qpath("Backups"));
 }
 
 TEST_F(StartTest, AStoredFolderThatIsGoneLeadsToTheWelcomePage)

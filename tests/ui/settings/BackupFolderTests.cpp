@@ -7,6 +7,7 @@
 
 #include "engine/Databases.h"
 #include "library/culture/CultureHelper.h"
+#include "platform/PhonePaths.h"
 
 #include <QFile>
 
@@ -101,6 +102,31 @@ TEST_F(BackupFolderTest, AChosenFolderThatIsGoneOrTakesNoFilesIsRefusedAndTheSto
         EXPECT_TRUE(waitForItem(window, QStringLiteral("bChangeBackupFolder"))) << c.name << ": usable again";
         guard.reset();
         std::filesystem::remove_all(chosen);
+    }
+}
+
+// The engine's refusal of a folder that cannot hold backups: one of the applications' own folders of
+// the backup folder, or a folder in the phone's data roots. The sentence says why; nothing changes.
+TEST_F(BackupFolderTest, AFolderTheEngineRefusesIsToldWhyAndTheStoredOneStays)
+{
+    const QString original = QString::fromStdString(backups());
+    const std::filesystem::path inApp = backups() / "Orvane.Else_19dac5m78p6ew";
+    const std::filesystem::path inData = platform::phoneRoot() / "C/Data/Users/DefApps/AppData/Local/Packages/Other";
+    const struct {
+        std::filesystem::path folder;
+        const char* reason;
+    } cases[] = {{inApp, "BackupFolder_InsideAppBackups"}, {inData, "BackupFolder_InsideAppData"}};
+    for (const auto& [folder, reason] : cases) {
+        SCOPED_TRACE(folder.string());
+        std::filesystem::create_directories(folder);
+        pickers.answer = [&] { return QString::fromStdString(folder.string()); };
+        clickInSection(QStringLiteral("bChangeBackupFolder"));
+        EXPECT_EQ(answerMessage(), getLocalizedString(QString::fromLatin1(reason)));
+        EXPECT_TRUE(waitForItem(window, QStringLiteral("bChangeBackupFolder"))) << "usable again";
+        EXPECT_EQ(storedFolder(), original);
+        EXPECT_EQ(textOf(QStringLiteral("tbBackupFolder")), original);
+        EXPECT_FALSE(std::filesystem::exists(folder / "Favorites.db"));
+        EXPECT_FALSE(problemShown());
     }
 }
 
