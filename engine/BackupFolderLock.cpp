@@ -64,7 +64,7 @@ bool removeUnwrittenLock(const QLockFile& lock, const QString& path)
                               QStringLiteral("BackupFolderInUse"),
                               QStringLiteral("Another Karvello is working in this backup folder. Wait until it "
                                              "has finished, then try again.")),
-                          folder.path());
+                          folder.path(), QStringLiteral("BackupFolderInUse"));
 }
 
 } // namespace

@@ -77,7 +77,7 @@ void checkApartFromData(const platform::StorageFolder& dataFolder)
             platform::ErrorKind::AccessDenied,
             QStringLiteral("The data folder \"%1\" and the backup folder overlap: emptying it would delete backups")
                 .arg(dataFolder.path()),
-            backupFolder->path());
+            backupFolder->path(), QStringLiteral("Error_FoldersOverlap"));
 }
 
 } // namespace Karvello::BackupFolderPlace

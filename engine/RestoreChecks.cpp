@@ -12,7 +12,7 @@ void checkNotInside(const platform::StorageFolder& dataFolder, const platform::S
         throw platform::Error(
             platform::ErrorKind::AccessDenied,
             QStringLiteral("Emptying the data folder \"%1\" would delete this backup item").arg(dataFolder.path()),
-            item.path());
+            item.path(), QStringLiteral("Error_FoldersOverlap"));
 }
 
 } // namespace Karvello::RestoreChecks

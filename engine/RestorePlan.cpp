@@ -30,7 +30,7 @@ void checkRoom(quint64 needed, const platform::StorageFolder& dataFolder, std::s
                           QStringLiteral("The drive has no room for the backup's files: they take %1, and it has %2 "
                                          "for them, the %3 that the reset would free included")
                               .arg(sizeText(needed), sizeText(free + freed), sizeText(freed)),
-                          dataFolder.path());
+                          dataFolder.path(), QStringLiteral("Error_NoSpace"));
 }
 
 } // namespace

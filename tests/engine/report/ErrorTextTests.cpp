@@ -152,6 +152,15 @@ TEST(ErrorText, EveryKindOfPlatformErrorHasAPersonsTextInEachLanguage)
                 << error.reason().toStdString() << " in " << culture.toStdString();
         }
     }
+    // The closer reasons that throwers give, and those the one piece gives other errors.
+    for (const QString culture : {"en-US", "ru-RU", "de-DE"}) {
+        const platform::ResourceLoader loader(culture, QStringLiteral(KARVELLO_SOURCE_DIR "/assets/strings"));
+        for (const char* reason :
+             {"Error_NoSpace", "Error_ReadOnly", "Error_BackupFolderMissing", "Error_FoldersOverlap",
+              "BackupFolderInUse", "Error_NoMemory", "Error_Busy", "UnexpectedError"})
+            EXPECT_TRUE(loader.keys().contains(QString::fromLatin1(reason)))
+                << reason << " in " << culture.toStdString();
+    }
     // A thrower that knows a closer reason keeps it through a rewording.
     const platform::Error full(platform::ErrorKind::Io, QStringLiteral("write"), QStringLiteral("/x"),
                                QStringLiteral("Error_NoSpace"));
