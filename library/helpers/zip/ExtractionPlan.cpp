@@ -78,9 +78,8 @@ public:
             const Node& other = m_nodes[*known];
             if (!folder || !other.folder || other.name != name) {
                 const QString why =
-                    other.name == name && other.folder == folder
-                        ? QStringLiteral("The entries \"%1\" and \"%2\" land on one path")
-                        : QStringLiteral("The entries \"%1\" and \"%2\" land on one path ignoring case");
+                    other.name == name ? QStringLiteral("The entries \"%1\" and \"%2\" land on one path")
+                                       : QStringLiteral("The entries \"%1\" and \"%2\" land on one path ignoring case");
                 refuse(platform::ErrorKind::AlreadyExists,
                        why.arg(other.step->entry->fullName(), step.entry->fullName()), *step.entry, path(step, i + 1));
             }
