@@ -15,7 +15,11 @@ constexpr qint64 kBufferSize = qint64(256) << 10;
 
 bool checkEntries(const ZipArchive& archive, std::stop_token token)
 {
-    const std::vector<ZipArchiveEntry*> entries = archive.entries();
+    return checkEntries(archive.entries(), token);
+}
+
+bool checkEntries(const std::vector<ZipArchiveEntry*>& entries, std::stop_token token)
+{
     // Entries are handed out in archive order, so when one fails every entry before it has been
     // taken already and is checked to its end: the lowest failing index is the first damaged entry.
     std::atomic<std::size_t> next = 0;

@@ -3,6 +3,7 @@
 #include "ZipArchive.h"
 
 #include <stop_token>
+#include <vector>
 
 namespace platform {
 
@@ -11,5 +12,7 @@ namespace platform {
 // the first damaged entry in archive order (Corrupt or Unsupported, naming the entry). False when the
 // token was set before every entry was checked. The archive must not be used otherwise meanwhile.
 bool checkEntries(const ZipArchive& archive, std::stop_token token);
+// The same for the given entries of one archive, in their order.
+bool checkEntries(const std::vector<ZipArchiveEntry*>& entries, std::stop_token token);
 
 } // namespace platform

@@ -5,6 +5,7 @@
 
 #include "platform/FolderNames.h"
 #include "platform/NameRule.h"
+#include "platform/archive/ZipCheck.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -186,25 +187,6 @@ private:
     std::map<qsizetype, std::unique_ptr<platform::FolderNames>> m_names;
 };
 
-void readToEnd(platform::ZipArchiveEntry& entry, std::stop_token cancellationToken)
-{
-    const auto stream = entry.open();
-    QByteArray buffer(DefaultBufferSize, Qt::Uninitialized);
-    for (;;) {
-        if (cancellationToken.stop_requested()) {
-            stream->close();
-            throw platform::OperationCanceledError();
-        }
-        const qint64 got = stream->read(buffer.data(), buffer.size());
-        if (got < 0)
-            platform::throwStreamError(*stream, QStringLiteral("Cannot read the entry \"%1\"").arg(entry.fullName()),
-                                       entry.archive().file().path());
-        if (got == 0)
-            break;
-    }
-    stream->finish();
-}
-
 } // namespace
 
 QString TargetName(const QString& fullName, const QString& dir, bool childItemsOnly)
@@ -260,9 +242,10 @@ void CheckGivesBack(platform::ZipArchive& archive, const QString& prefix, const 
 
 void ExtractionPlan::checkEntries(platform::ZipArchive& archive, std::stop_token cancellationToken) const
 {
-    // A folder's entry too, for its local header must agree with the directory.
-    for (platform::ZipArchiveEntry* entry : m_selected)
-        readToEnd(*entry, cancellationToken);
+    // A folder's entry too, for its local header must agree with the directory. The entries are read
+    // on every core.
+    if (!platform::checkEntries(m_selected, cancellationToken))
+        throw platform::OperationCanceledError();
     if (m_whole)
         return;
     const QSet<const platform::ZipArchiveEntry*> selected(m_selected.begin(), m_selected.end());
