@@ -2,6 +2,7 @@
 #include "AppFixture.h"
 
 #include "engine/Databases.h"
+#include "library/culture/CultureHelper.h"
 #include "ui/SettingsService.h"
 #include "ui/kit/ModalHost.h"
 #include "ui/kit/NavigationService.h"
@@ -72,6 +73,7 @@ TEST_F(StartTest, CancellingThePickerKeepsTheWelcomePageWithItsButton)
     EXPECT_TRUE(waitForItem(window, QStringLiteral("bSelectBackupFolder")));
     EXPECT_EQ(kit::NavigationService::instance()->CurrentPageType(), QStringLiteral("WelcomePage"));
     EXPECT_EQ(Karvello::Ui::SettingsService::Instance().BackupFolder(), QString());
+    EXPECT_FALSE(findItem(window, QStringLiteral("tbMissingFolder"))) << "a first start has no folder to miss";
 }
 
 TEST_F(StartTest, AStoredFolderThatIsGoneLeadsToTheWelcomePage)
@@ -83,6 +85,12 @@ TEST_F(StartTest, AStoredFolderThatIsGoneLeadsToTheWelcomePage)
     start();
     ASSERT_TRUE(showsPage(QStringLiteral("WelcomePage")));
     EXPECT_EQ(Karvello::Ui::SettingsService::Instance().BackupFolder(), home.qpath("Backups"));
+    // The page names the folder and says that it cannot be opened.
+    const QQuickItem* note = waitForItem(window, QStringLiteral("tbMissingFolder"));
+    ASSERT_TRUE(note);
+    EXPECT_EQ(note->property("text").toString(),
+              OrvHelper::CultureHelper::GetLocalizedString(QStringLiteral("WelcomePage_FolderMissing"), {},
+                                                           {home.qpath("Backups")}));
 }
 
 TEST_F(StartTest, TheDatabasesAreMadeBehindTheOverlayOnlyWhenTheyNeedIt)
