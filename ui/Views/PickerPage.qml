@@ -17,6 +17,18 @@ FocusScope {
     readonly property bool saving: model.kind === PickerPageModel.SaveFile
     readonly property bool narrow: width < 480
 
+    // The width that shows a command's icon and whole label (a button's own implicit width follows its
+    // width once laid out).
+    function buttonWidth(label) {
+        return Math.max(112, Math.ceil(labelMetrics.advanceWidth(label)) + Theme.iconSize + 3 * Theme.spacingS
+                        + 2 * Theme.spacingM + Theme.spacingS)
+    }
+    FontMetrics {
+        id: labelMetrics
+        font.family: Theme.textFont
+        font.pixelSize: Theme.fontBody
+    }
+
     Rectangle {
         anchors.fill: parent
         color: Theme.background
@@ -29,7 +41,7 @@ FocusScope {
         Pane {
             Layout.fillWidth: true
             padding: 0
-            implicitHeight: Theme.touchTarget
+            implicitHeight: Math.max(Theme.touchTarget, title.implicitHeight + 2 * Theme.spacingXS)
             background: Rectangle {
                 color: Theme.chrome
             }
@@ -38,10 +50,13 @@ FocusScope {
                 anchors.leftMargin: Theme.spacingM
                 spacing: Theme.spacingXS
                 Label {
+                    id: title
                     objectName: "PickerTitle"
                     Layout.fillWidth: true
                     text: page.model.title
                     textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
                     elide: Text.ElideRight
                     font.pixelSize: Theme.fontSubtitle
                     color: Theme.foreground
@@ -245,6 +260,15 @@ FocusScope {
                 anchors.right: parent.right
                 spacing: Theme.spacingS
 
+                Label {
+                    visible: page.saving
+                    text: nameBox.placeholderText
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    font.pixelSize: Theme.fontCaption
+                    color: Theme.secondaryForeground
+                    Layout.fillWidth: true
+                }
                 GridLayout {
                     visible: page.saving || page.model.fileTypes.length > 0
                     Layout.fillWidth: true
@@ -270,7 +294,7 @@ FocusScope {
                         objectName: "PickerFileType"
                         visible: page.model.fileTypes.length > 0
                         Layout.fillWidth: page.narrow
-                        Layout.preferredWidth: page.narrow ? -1 : Math.min(implicitWidth, 260)
+                        Layout.preferredWidth: page.narrow ? -1 : 260
                         Layout.minimumHeight: Theme.touchTarget
                         model: page.model.fileTypes
                         currentIndex: page.model.fileType
@@ -291,24 +315,29 @@ FocusScope {
                 RowLayout {
                     Layout.fillWidth: true
                     spacing: Theme.spacingS
+                    // Wide, the commands stand at the right, as a dialog's do.
+                    Item {
+                        visible: !page.narrow
+                        Layout.fillWidth: true
+                    }
                     DialogButton {
                         objectName: "PickerAccept"
                         label: page.model.acceptLabel
                         iconName: page.saving ? "save" : "check"
                         highlighted: true
                         enabled: page.model.canAccept
-                        Layout.fillWidth: true
-                        Layout.preferredWidth: 1
-                        Layout.maximumWidth: 320
+                        // The command's label is the longer one: it takes the room Cancel leaves.
+                        Layout.fillWidth: page.narrow
+                        Layout.preferredWidth: page.buttonWidth(label)
+                        Layout.maximumWidth: 360
                         onClicked: page.model.accept()
                     }
                     DialogButton {
                         objectName: "PickerCancel"
                         label: Texts.get("Cancel", "Cancel")
                         iconName: "close"
-                        Layout.fillWidth: true
-                        Layout.preferredWidth: 1
-                        Layout.maximumWidth: 320
+                        Layout.preferredWidth: page.buttonWidth(label)
+                        Layout.minimumWidth: page.buttonWidth(label)
                         onClicked: page.model.cancel()
                     }
                 }
