@@ -4,6 +4,7 @@
 #include "TextFiles.h"
 
 #include "library/culture/CultureHelper.h"
+#include "library/ui/NotTaken.h"
 
 #include "platform/Email.h"
 #include "platform/PhonePaths.h"
@@ -139,7 +140,12 @@ QCoro::Task<void> ErrorReportMsg(std::optional<ReportedResult> taskRes, QString 
     const QByteArray report = reportFileText(*taskRes, otherMsg).toUtf8();
     email.attachment =
         (co_await platform::runOnWorker({}, [report] { return writeReportFile(report); })).value_or(QString());
-    platform::EmailComposer::current().compose(email);
+    const bool taken =
+        co_await platform::runOnWorker({}, [email] { return platform::EmailComposer::current().compose(email); });
+    co_await OrvHelper::UI::TellWhenNotTaken(
+        taken,
+        OrvHelper::CultureHelper::GetLocalizedString(QStringLiteral("SettingsPage_NoEmailProgram"), {}, {DevEmail}),
+        ErrorReportSubject);
 }
 
 } // namespace Karvello::Helper

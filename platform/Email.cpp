@@ -1,7 +1,6 @@
 #include "Email.h"
 
-#include <QProcess>
-#include <QUrl>
+#include "HandOver.h"
 
 namespace platform {
 
@@ -10,12 +9,14 @@ class DesktopEmailComposer : public EmailComposer {
 public:
     bool compose(const EmailMessage& message) override
     {
-        QStringList arguments{QStringLiteral("--utf8"), QStringLiteral("--subject"), message.subject,
-                              QStringLiteral("--body"), message.body};
+        QStringList arguments{QStringLiteral("--utf8"), QStringLiteral("--subject"), message.subject};
+        // xdg-email refuses an empty body outright.
+        if (!message.body.isEmpty())
+            arguments << QStringLiteral("--body") << message.body;
         if (!message.attachment.isEmpty())
             arguments << QStringLiteral("--attach") << message.attachment;
         arguments << message.to;
-        return QProcess::startDetached(QStringLiteral("xdg-email"), arguments);
+        return handOver(QStringLiteral("xdg-email"), arguments);
     }
 };
 

@@ -13,7 +13,8 @@ struct EmailMessage {
 };
 
 // Hands an e-mail to the desktop's mail program (xdg-email, with an argument list and no shell); the
-// user sends it or not. Answers whether a program took it. Tests install a composer of their own.
+// user sends it or not. Answers whether a program took it, after a moment's wait for that answer (see
+// HandOver.h): call it on a worker. Tests install a composer of their own.
 class EmailComposer {
 public:
     virtual ~EmailComposer() = default;

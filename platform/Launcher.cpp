@@ -1,6 +1,8 @@
 #include "Launcher.h"
 
-#include <QDesktopServices>
+#include "HandOver.h"
+
+#include <QFile>
 #include <QProcess>
 
 #include <atomic>
@@ -13,7 +15,10 @@ class DesktopLauncher final : public Launcher {
 public:
     bool launchFolder(const StorageFolder& folder) override { return launchHostPath(folder); }
     bool launchFile(const StorageFile& file) override { return launchHostPath(file); }
-    bool launchUri(const QUrl& uri) override { return hasHandler(uri) && QDesktopServices::openUrl(uri); }
+    bool launchUri(const QUrl& uri) override
+    {
+        return hasHandler(uri) && handOver(QStringLiteral("xdg-open"), {uri.toString(QUrl::FullyEncoded)});
+    }
     bool launchAppListEntry(const AppListEntry&) override { return false; }
 
 private:
@@ -36,7 +41,7 @@ private:
 
     static bool launchHostPath(const StorageItem& item)
     {
-        return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(item.hostPath().string())));
+        return handOver(QStringLiteral("xdg-open"), {QFile::decodeName(item.hostPath().c_str())});
     }
 };
 

@@ -8,7 +8,8 @@
 namespace platform {
 
 // Hands folders, files and addresses to the desktop's handlers. Each answers whether a handler took
-// the request. Tests install a launcher of their own.
+// the request; the desktop's launcher waits a moment for that answer (see HandOver.h), so it is called
+// on a worker. Tests install a launcher of their own.
 class Launcher {
 public:
     virtual ~Launcher() = default;

@@ -2,6 +2,7 @@
 
 #include "platform/Error.h"
 #include "platform/Launcher.h"
+#include "platform/Worker.h"
 #include "platform/packages/PackageManager.h"
 
 #include <QUrl>
@@ -16,7 +17,8 @@ QCoro::Task<bool> launch(QString address)
     if (!uri.isValid() || uri.isRelative())
         throw platform::Error(platform::ErrorKind::InvalidArgument,
                               QStringLiteral("Not an absolute address: %1").arg(address));
-    co_return platform::Launcher::current().launchUri(uri);
+    // The desktop's launcher waits a moment for the handler's answer.
+    co_return co_await platform::runOnWorker({}, [uri] { return platform::Launcher::current().launchUri(uri); });
 }
 
 QString queryValue(const QString& value)

@@ -2,12 +2,15 @@
 
 #include "platform/FutureAccessList.h"
 #include "platform/Launcher.h"
+#include "platform/Worker.h"
 
 namespace OrvHelper::StorageHelper {
 
 QCoro::Task<bool> LaunchFolderAsync(platform::StorageFolder folder)
 {
-    co_return platform::Launcher::current().launchFolder(folder);
+    // The desktop's launcher waits a moment for the handler's answer.
+    co_return co_await platform::runOnWorker({},
+                                             [folder] { return platform::Launcher::current().launchFolder(folder); });
 }
 
 QCoro::Task<std::optional<platform::StorageFolder>>

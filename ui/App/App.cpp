@@ -1,6 +1,6 @@
 #include "App.h"
 
-#include "FolderPicker.h"
+#include "ui/Pickers/PagePickers.h"
 #include "ui/Services/DialogService.h"
 #include "ui/Services/WindowServices.h"
 #include "ui/SettingsService.h"
@@ -75,7 +75,7 @@ App::App()
     }
 
     EngineHost::setCurrent(&m_engineHost);
-    platform::Pickers::setCurrent(FolderPicker::instance());
+    platform::Pickers::setCurrent(PagePickers::instance());
     kit::setErrorPresenter([this](std::exception_ptr error) { presentError(error); });
     installWindowServices();
 
@@ -92,7 +92,7 @@ App::~App()
         m_window->removeEventFilter(this);
     m_engine.reset();
     kit::setErrorPresenter({});
-    if (platform::Pickers::current() == FolderPicker::instance())
+    if (platform::Pickers::current() == PagePickers::instance())
         platform::Pickers::setCurrent(nullptr);
     if (&EngineHost::current() == &m_engineHost)
         EngineHost::setCurrent(nullptr);
@@ -137,9 +137,10 @@ QQuickWindow* App::CreateRootElement(StartKind startKind)
 
 bool App::eventFilter(QObject* watched, QEvent* event)
 {
-    // An open dialog takes the button itself and closes on it.
+    // An open dialog or picker takes the button itself and closes on it.
     if (watched == m_window && event->type() == QEvent::MouseButtonPress &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::BackButton && !DialogService::instance()->current()) {
+        static_cast<QMouseEvent*>(event)->button() == Qt::BackButton && !DialogService::instance()->current() &&
+        !PagePickers::instance()->current()) {
         kit::BackButton::instance()->goBack();
         return true;
     }

@@ -5,8 +5,9 @@
 #include "engine/ErrorReport.h"
 #include "library/culture/CultureHelper.h"
 #include "library/helpers/AppLauncher.h"
-#include "library/ui/UIDialogs.h"
+#include "library/ui/NotTaken.h"
 #include "platform/Email.h"
+#include "platform/Worker.h"
 #include "platform/packages/PackageManager.h"
 
 #include <QGuiApplication>
@@ -17,10 +18,9 @@ namespace {
 using OrvHelper::CultureHelper::getLocalizedString;
 using OrvHelper::CultureHelper::GetLocalizedString;
 
-QCoro::Task<> tellNotTaken(QString message)
+QCoro::Task<> tellNotTaken(bool taken, QString message)
 {
-    co_await OrvHelper::UI::ShowMessage(message, QGuiApplication::applicationDisplayName(),
-                                        getLocalizedString(QStringLiteral("Close")));
+    co_await OrvHelper::UI::TellWhenNotTaken(taken, std::move(message), QGuiApplication::applicationDisplayName());
 }
 } // namespace
 
@@ -69,15 +69,16 @@ QCoro::Task<> AboutPartViewModel::SendEMail()
     platform::EmailMessage message;
     message.to = Helper::DevEmail;
     message.subject = EmailSubject;
-    if (!platform::EmailComposer::current().compose(message))
-        co_await tellNotTaken(
-            GetLocalizedString(QStringLiteral("SettingsPage_NoEmailProgram"), {}, {Helper::DevEmail}));
+    const bool taken =
+        co_await platform::runOnWorker({}, [message] { return platform::EmailComposer::current().compose(message); });
+    co_await tellNotTaken(taken,
+                          GetLocalizedString(QStringLiteral("SettingsPage_NoEmailProgram"), {}, {Helper::DevEmail}));
 }
 
 QCoro::Task<> AboutPartViewModel::GoToTrivelTopic()
 {
-    if (!co_await OrvHelper::AppLauncher::OpenURL(Helper::ForumUrl))
-        co_await tellNotTaken(GetLocalizedString(QStringLiteral("SettingsPage_NoBrowser"), {}, {Helper::ForumUrl}));
+    co_await tellNotTaken(co_await OrvHelper::AppLauncher::OpenURL(Helper::ForumUrl),
+                          GetLocalizedString(QStringLiteral("SettingsPage_NoBrowser"), {}, {Helper::ForumUrl}));
 }
 
 } // namespace Karvello::Ui

@@ -13,6 +13,7 @@
 #include "library/helpers/StorageHelperReCreate.h"
 #include "library/helpers/StreamHelper.h"
 #include "library/helpers/zip/ZipFolder.h"
+#include "library/ui/NotTaken.h"
 #include "library/ui/ToastNotification.h"
 #include "library/ui/UIDialogs.h"
 #include "platform/Launcher.h"
@@ -37,6 +38,19 @@ platform::Error noFolder(const QString& what, const QString& path)
     return platform::Error(platform::ErrorKind::NotFound, what, path);
 }
 
+// Opens the folder in the file browser; the user learns when no program took it.
+QCoro::Task<> openFolder(platform::StorageFolder folder, QString title)
+{
+    const bool taken = co_await platform::runOnWorker(
+        std::stop_token(), [folder] { return platform::Launcher::current().launchFolder(folder); });
+    co_await OrvHelper::UI::TellWhenNotTaken(
+        taken,
+        OrvHelper::CultureHelper::GetLocalizedString(QStringLiteral("NoProgramForFolder"),
+                                                     QStringLiteral("No program could open the folder {0}."),
+                                                     {folder.path()}),
+        std::move(title));
+}
+
 void copy(const QString& text)
 {
     if (!text.isEmpty())
@@ -50,8 +64,16 @@ QCoro::Task<> AppInfoPageModel::Backup_OpenZipFile(AppBackupInfoPtr backup)
         co_return;
     const std::optional<platform::StorageFile> zip =
         co_await platform::runOnWorker(std::stop_token(), [backup] { return backup->GetZipFile(); });
-    if (zip)
-        platform::Launcher::current().launchFile(*zip);
+    if (!zip)
+        co_return;
+    const bool taken = co_await platform::runOnWorker(
+        std::stop_token(), [file = *zip] { return platform::Launcher::current().launchFile(file); });
+    co_await OrvHelper::UI::TellWhenNotTaken(
+        taken,
+        OrvHelper::CultureHelper::GetLocalizedString(QStringLiteral("NoProgramForArchive"),
+                                                     QStringLiteral("No program could open the archive {0}."),
+                                                     {zip->path()}),
+        backup->DisplayName());
 }
 
 QCoro::Task<> AppInfoPageModel::OpenFolder_Data()
@@ -66,7 +88,7 @@ QCoro::Task<> AppInfoPageModel::OpenFolder_Data()
                                                         [copy = *app] { return copy.GetDataFolderFromPath(); });
         if (!dataFolder)
             throw noFolder(QStringLiteral("The data folder cannot be opened"), app ? app->DataFolder() : QString());
-        platform::Launcher::current().launchFolder(*dataFolder);
+        co_await openFolder(*dataFolder, app->DisplayName());
     } catch (...) {
         error = std::current_exception();
     }
@@ -89,7 +111,7 @@ QCoro::Task<> AppInfoPageModel::OpenFolder_BackupFolder()
                 std::stop_token(), [app, folder = *backupFolder] { return app->GetOrCreateAppBackupFolder(folder); });
         if (!appFolder)
             throw noFolder(QStringLiteral("The application's backup folder cannot be opened"), backupFolder->path());
-        platform::Launcher::current().launchFolder(*appFolder);
+        co_await openFolder(*appFolder, app->DisplayName());
     } catch (...) {
         error = std::current_exception();
     }
@@ -111,9 +133,8 @@ QCoro::Task<> AppInfoPageModel::LaunchApp()
     const bool launched =
         co_await platform::runOnWorker(std::stop_token(), [app] { return KarvelloHelper::Package_Launch(app.get()); });
     // Nothing takes a phone application on the desktop: the user learns that it did not start.
-    if (!launched)
-        co_await OrvHelper::UI::ShowMessage(getLocalizedString(QStringLiteral("CannotLaunchApp")), app->DisplayName(),
-                                            getLocalizedString(QStringLiteral("Close")));
+    co_await OrvHelper::UI::TellWhenNotTaken(launched, getLocalizedString(QStringLiteral("CannotLaunchApp")),
+                                             app->DisplayName());
 }
 
 QCoro::Task<> AppInfoPageModel::ArchiveInsallationFolder(std::shared_ptr<Karvello::AppInfo> app)

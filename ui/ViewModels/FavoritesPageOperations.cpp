@@ -14,6 +14,7 @@
 
 #include "library/collections/CollectionHelper.h"
 #include "library/culture/CultureHelper.h"
+#include "library/ui/NotTaken.h"
 #include "library/ui/UIDialogs.h"
 
 #include "platform/Pickers.h"
@@ -205,14 +206,13 @@ QCoro::Task<> FavoritesPageViewModel::GoToStore(Record fav)
 {
     if (!fav)
         co_return;
-    if (co_await fav->GoToStore())
-        co_return;
     // The desktop has no store: the user learns that nothing opened.
-    co_await OrvHelper::UI::ShowMessage(
+    co_await OrvHelper::UI::TellWhenNotTaken(
+        co_await fav->GoToStore(),
         OrvHelper::CultureHelper::GetLocalizedString(QStringLiteral("FavoritesPage_NoStore"),
                                                      QStringLiteral("No program could open the store page of {0}."),
                                                      {fav->DisplayName()}),
-        fav->DisplayName(), L(QStringLiteral("OK")));
+        fav->DisplayName());
 }
 
 QCoro::Task<> FavoritesPageViewModel::ChangeFavorites(std::vector<Record> favorites, bool isFavorite)

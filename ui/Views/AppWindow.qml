@@ -1,14 +1,13 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Universal
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Karvello
 
-// The window: the status bar at the top, below it the modal layer over the shell, the toasts and the
-// dialogs over all; the splash over everything while the root is being made. Back is Escape, Alt+Left
-// or the mouse's back button (which the application object watches for). While the busy overlay is
-// up, closing waits for it to come down.
+// The window: the status bar at the top, below it the modal layer over the shell, the pickers' pages
+// over them, the toasts and the dialogs over all; the splash over everything while the root is being
+// made. Back is Escape, Alt+Left or the mouse's back button (which the application object watches
+// for). While the busy overlay is up, closing waits for it to come down.
 ApplicationWindow {
     id: window
     objectName: "window"
@@ -69,6 +68,9 @@ ApplicationWindow {
                     content: Shell {}
                 }
             }
+            PickerLayer {
+                anchors.fill: parent
+            }
             DialogLayer {
                 anchors.fill: parent
                 topInset: toasts.coveredHeight
@@ -77,54 +79,6 @@ ApplicationWindow {
                 id: toasts
                 anchors.fill: parent
             }
-        }
-    }
-
-    FolderDialog {
-        id: folderDialog
-        objectName: "FolderDialog"
-        onAccepted: FolderPicker.picked(selectedFolder)
-        onRejected: FolderPicker.cancelled()
-    }
-
-    FileDialog {
-        id: saveDialog
-        objectName: "SaveFileDialog"
-        fileMode: FileDialog.SaveFile
-        onAccepted: FolderPicker.picked(selectedFile)
-        onRejected: FolderPicker.cancelled()
-    }
-
-    FileDialog {
-        id: openDialog
-        objectName: "OpenFileDialog"
-        fileMode: FileDialog.OpenFile
-        onAccepted: FolderPicker.picked(selectedFile)
-        onRejected: FolderPicker.cancelled()
-    }
-
-    Connections {
-        target: FolderPicker
-        function onPickRequested(startFolder, title) {
-            folderDialog.title = title;
-            if (startFolder.toString() !== "")
-                folderDialog.currentFolder = startFolder;
-            folderDialog.open();
-        }
-        function onSaveRequested(proposedFile, nameFilters) {
-            saveDialog.nameFilters = nameFilters;
-            saveDialog.selectedFile = proposedFile;
-            saveDialog.open();
-        }
-        function onOpenRequested(startFolder, nameFilters) {
-            openDialog.nameFilters = nameFilters;
-            // The dialog applies a filter as it is chosen: new filters at the same index would leave
-            // the listing as the earlier ones made it.
-            openDialog.selectedNameFilter.index = -1;
-            openDialog.selectedNameFilter.index = 0;
-            if (startFolder.toString() !== "")
-                openDialog.currentFolder = startFolder;
-            openDialog.open();
         }
     }
 

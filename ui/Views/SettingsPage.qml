@@ -423,8 +423,9 @@ Page {
                     font.pixelSize: Theme.fontBody
                     color: Theme.foreground
                     text: Texts.get("SettingsPage_RestartForLang_Note",
-                                    "The new language is used from the next start: close Karvello, "
-                                    + "then start it again.")
+                                    "The new language is used from the next start. To keep it, press "
+                                    + "Close Karvello, then start Karvello again: closing the window does "
+                                    + "not keep it.")
                 }
                 CommandButton {
                     id: bRestartForLang

@@ -5,9 +5,24 @@
 #include "ui/kit/Commands.h"
 #include "ui/kit/NavigationService.h"
 
+#include "library/culture/CultureHelper.h"
+
 #include <QPointer>
 
 namespace Karvello::Ui {
+
+QString WelcomePage::missingFolderNote() const
+{
+    // Only a start without a usable backup folder shows this page; one stored is one that cannot be opened.
+    const QString stored = SettingsService::Instance().BackupFolder();
+    if (stored.isEmpty())
+        return {};
+    return OrvHelper::CultureHelper::GetLocalizedString(
+        QStringLiteral("WelcomePage_FolderMissing"),
+        QStringLiteral("The backup folder {0} cannot be opened. If it is on a drive that is not connected, connect "
+                       "the drive and start Karvello again, or choose another folder."),
+        {stored});
+}
 
 void WelcomePage::setSelectEnabled(bool enabled)
 {

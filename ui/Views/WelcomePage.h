@@ -12,10 +12,14 @@ class WelcomePage : public QObject {
     QML_NAMED_ELEMENT(WelcomePageCode)
     // Whether bSelectBackupFolder may be pressed: not while the folder is being chosen.
     Q_PROPERTY(bool selectEnabled READ selectEnabled NOTIFY selectEnabledChanged)
+    // The page is shown at a start whose stored backup folder cannot be opened (a drive that is not
+    // connected): this names it and says so. Empty when no folder was stored.
+    Q_PROPERTY(QString missingFolderNote READ missingFolderNote NOTIFY selectEnabledChanged)
 public:
     using QObject::QObject;
 
     bool selectEnabled() const { return m_selectEnabled; }
+    QString missingFolderNote() const;
 
     Q_INVOKABLE void OnNavigatedTo();
     Q_INVOKABLE void OnNavigatedFrom();

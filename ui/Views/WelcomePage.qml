@@ -70,6 +70,19 @@ Page {
                 font.pixelSize: Theme.fontBody
                 color: Theme.secondaryForeground
             }
+            Label {
+                objectName: "tbMissingFolder"
+                Layout.fillWidth: true
+                visible: text.length > 0
+                text: code.missingFolderNote
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignHCenter
+                font.pixelSize: Theme.fontBody
+                color: Theme.error
+                Accessible.role: Accessible.AlertMessage
+                Accessible.name: text
+            }
             Button {
                 id: bSelectBackupFolder
                 objectName: "bSelectBackupFolder"

@@ -168,3 +168,15 @@ TEST(TextFiles, EveryTextOfAnotherLanguageIsTranslated)
     }
     EXPECT_TRUE(problems.isEmpty()) << report(problems);
 }
+
+// Closing the window drops a language that was only chosen; the note beside it must send the user to
+// the button that stores it.
+TEST(TextFiles, TheLanguageNoteNamesTheButtonThatKeepsTheChoice)
+{
+    for (const platform::ResourceLoader& loader : cultures()) {
+        const QString button = loader.GetString("SettingsPage_RestartForLang");
+        ASSERT_FALSE(button.isEmpty()) << loader.culture().toStdString();
+        EXPECT_TRUE(loader.GetString("SettingsPage_RestartForLang_Note").contains(button))
+            << loader.culture().toStdString();
+    }
+}

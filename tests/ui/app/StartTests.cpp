@@ -74,6 +74,7 @@ TEST_F(StartTest, CancellingThePickerKeepsTheWelcomePageWithItsButton)
     EXPECT_TRUE(waitForItem(window, QStringLiteral("bSelectBackupFolder")));
     EXPECT_EQ(kit::NavigationService::instance()->CurrentPageType(), QStringLiteral("WelcomePage"));
     EXPECT_EQ(Karvello::Ui::SettingsService::Instance().BackupFolder(), QString());
+    EXPECT_FALSE(findItem(window, QStringLiteral("tbMissingFolder"))) << "a first start has no folder to miss";
 }
 
 // A folder inside the phone's data roots, or an application's own folder in a backup folder, cannot
@@ -121,6 +122,12 @@ TEST_F(StartTest, AStoredFolderThatIsGoneLeadsToTheWelcomePage)
     start();
     ASSERT_TRUE(showsPage(QStringLiteral("WelcomePage")));
     EXPECT_EQ(Karvello::Ui::SettingsService::Instance().BackupFolder(), home.qpath("Backups"));
+    // The page names the folder and says that it cannot be opened.
+    const QQuickItem* note = waitForItem(window, QStringLiteral("tbMissingFolder"));
+    ASSERT_TRUE(note);
+    EXPECT_EQ(note->property("text").toString(),
+              OrvHelper::CultureHelper::GetLocalizedString(QStringLiteral("WelcomePage_FolderMissing"), {},
+                                                           {home.qpath("Backups")}));
 }
 
 TEST_F(StartTest, TheDatabasesAreMadeBehindTheOverlayOnlyWhenTheyNeedIt)

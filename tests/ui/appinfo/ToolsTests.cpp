@@ -1,11 +1,16 @@
 // The page's conveniences: launching, the installation folder's archive, the clipboard and the folders.
+#include "../pickers/PickerDriver.h"
 #include "AppInfoFixture.h"
 
+#include "ui/Pickers/PagePickers.h"
 #include "ui/Services/DialogService.h"
 #include "ui/ViewModels/InstallationArchive.h"
 #include "ui/kit/ModalHost.h"
 
+#include "library/culture/CultureHelper.h"
+
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QSettings>
 
@@ -67,6 +72,31 @@ TEST_F(ToolsTest, ArchivingIntoAnExistingArchiveKeepsItsEntries)
     EXPECT_EQ(namesIn(chosen.parent_path()), std::set<std::string>{"notes.zip"});
 }
 
+// Through the application's own save page, with a name the user typed in place of the proposed one.
+TEST_F(ToolsTest, ArchivingUnderATypedNameWritesThatFile)
+{
+    home.mkdir("Archives");
+    const QByteArray savedHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home.qpath()));
+    platform::Pickers::setCurrent(Karvello::Ui::PagePickers::instance());
+    open(notesFullName);
+    clickCommand(QStringLiteral("bArchiveTheInstallationFolder"));
+    // No documents folder in this home: the page opens at home.
+    ASSERT_TRUE(pickerShows(home.path()));
+    EXPECT_EQ(shownPicker()->fileName(), QStringLiteral("Orvane Notes_1.0.0.0.zip"));
+    clickPickerRow(window, QStringLiteral("Archives"));
+    ASSERT_TRUE(pickerShows(home.path() / "Archives"));
+    typeFileName(window, QStringLiteral("typed"));
+    click(window, QStringLiteral("PickerAccept"));
+    ASSERT_TRUE(waitFor([] { return lastToast() == QStringLiteral("Installation folder archived successfully :)"); }));
+    waitUntilIdle();
+    qputenv("HOME", savedHome);
+
+    EXPECT_EQ(zipEntries(home.path() / "Archives/typed.zip"),
+              (QStringList{"AppxManifest.xml", "Assets/Square44x44Logo.targetsize-48.png"}));
+    EXPECT_EQ(namesIn(home.path() / "Archives"), std::set<std::string>{"typed.zip"});
+}
+
 TEST_F(ToolsTest, AFailedArchiveLeavesTheChosenFileAsItWas)
 {
     const std::filesystem::path chosen = home.path() / "Archives/notes.zip";
@@ -107,6 +137,28 @@ TEST_F(ToolsTest, FoldersOpenThroughTheLauncher)
     ASSERT_TRUE(waitFor([&] { return launcher.launched.size() == 2; }));
     EXPECT_EQ(launcher.launched.last().toStdString(), notesBackups().string());
     EXPECT_TRUE(std::filesystem::is_directory(notesBackups()));
+}
+
+TEST_F(ToolsTest, FoldersAndArchivesThatNoProgramTakesAreToldOf)
+{
+    writeZip(notesBackups() / "daily.zip",
+             {{QStringLiteral("AppData/LocalState/notes.txt"), "old"},
+              {QStringLiteral("AppInfo.txt"),
+               notesDescription(QStringLiteral("daily"), QStringLiteral("2019-05-05T10:00:00Z"))}});
+    launcher.answer = false;
+    open(notesFullName);
+    const auto told = [](const char* key, const QString& path) {
+        return OrvHelper::CultureHelper::GetLocalizedString(QLatin1String(key), {}, {path});
+    };
+    click(window, QStringLiteral("bShowDetails"));
+    click(window, QStringLiteral("bGotoDataLocation"));
+    EXPECT_EQ(answerDialog(0), told("NoProgramForFolder", notesData));
+    click(window, QStringLiteral("bGotoBackupLocation"));
+    EXPECT_EQ(answerDialog(0), told("NoProgramForFolder", QString::fromStdString(notesBackups().string())));
+    clickInRow(QStringLiteral("daily"), QStringLiteral("bOpenBackup"));
+    EXPECT_EQ(answerDialog(0),
+              told("NoProgramForArchive", QString::fromStdString((notesBackups() / "daily.zip").string())));
+    EXPECT_EQ(launcher.launched.size(), 3);
 }
 
 TEST_F(ToolsTest, ARowOffersItsCommandsToMouseAndKeyboard)
