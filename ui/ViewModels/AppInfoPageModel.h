@@ -180,15 +180,6 @@ private:
     };
     using RunPtr = std::shared_ptr<Run>;
 
-    // Stores value and emits changed when it differs from what is stored.
-    template <typename T> void update(T& storage, const T& value, void (AppInfoPageModel::*changed)())
-    {
-        if (storage == value)
-            return;
-        storage = value;
-        emit(this->*changed)();
-    }
-
     static RunPtr startRun(RunPtr& slot);
     static void cancelRun(RunPtr& slot);
     // The run is still the page's current one and was not cancelled.

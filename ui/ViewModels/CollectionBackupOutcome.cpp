@@ -3,18 +3,15 @@
 #include "engine/ErrorText.h"
 
 #include "library/culture/CultureHelper.h"
+#include "library/culture/FormatText.h"
 
 namespace Karvello::Ui::CollectionBackupOutcome {
 
-namespace {
-QString L(const QString& key)
-{
-    return OrvHelper::CultureHelper::getLocalizedString(key);
-}
-} // namespace
+using OrvHelper::CultureHelper::L;
 
-Toast Of(bool canceled, int count, const std::optional<AppsBackupCollection::CollectionResult>& result,
-         const std::exception_ptr& error)
+namespace {
+Toast toastOf(bool canceled, int count, const std::optional<AppsBackupCollection::CollectionResult>& result,
+              const std::exception_ptr& error)
 {
     const int backedupCount = result && result->Result ? int(result->SuccessedProgress.value_or(0)) : 0;
     const QString counts = QStringLiteral("\r\n%1 of %2 apps data have been backed up")
@@ -32,6 +29,19 @@ Toast Of(bool canceled, int count, const std::optional<AppsBackupCollection::Col
         return {false, L(QStringLiteral("OperationFinished")) + counts +
                            QStringLiteral(". See 'Backup Report - ****.txt' for more info")};
     return {true, L(QStringLiteral("OperationFinished")) + counts + QStringLiteral(" with no exceptions")};
+}
+} // namespace
+
+Toast Of(bool canceled, int count, const std::optional<AppsBackupCollection::CollectionResult>& result,
+         const std::exception_ptr& error, int leftOut)
+{
+    Toast toast = toastOf(canceled, count, result, error);
+    if (leftOut > 0)
+        toast.text +=
+            QStringLiteral("\r\n") + OrvHelper::formatText(OrvHelper::CultureHelper::GetPluralLocalizedString(
+                                                               QStringLiteral("BackupSelected_LeftOut"), leftOut),
+                                                           {QString::number(leftOut)});
+    return toast;
 }
 
 } // namespace Karvello::Ui::CollectionBackupOutcome

@@ -21,12 +21,9 @@
 
 namespace Karvello::Ui {
 
-namespace {
+using OrvHelper::CultureHelper::L;
 
-QString L(const QString& key)
-{
-    return OrvHelper::CultureHelper::getLocalizedString(key);
-}
+namespace {
 
 QString errorText(const std::exception& error)
 {
