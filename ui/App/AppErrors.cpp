@@ -3,10 +3,10 @@
 
 #include "ui/Views/Busy.h"
 
+#include "engine/ErrorText.h"
 #include "engine/StatusBar.h"
 #include "library/culture/CultureHelper.h"
 #include "platform/Dialogs.h"
-#include "platform/Error.h"
 
 namespace Karvello::Ui {
 
@@ -18,15 +18,7 @@ QString text(const char* key, const char* fallback)
 
 QString describe(std::exception_ptr error)
 {
-    try {
-        std::rethrow_exception(error);
-    } catch (const platform::Error& e) {
-        return e.text();
-    } catch (const std::exception& e) {
-        return QString::fromLocal8Bit(e.what());
-    } catch (...) {
-        return text("UnexpectedError", "An unexpected error occurred.");
-    }
+    return Helper::ErrorMessage(error).value_or(text("UnexpectedError", "An unexpected error occurred."));
 }
 
 // For what follows an error: a failure here is only logged, so that showing one error never loops.

@@ -57,7 +57,7 @@ using RunPtr = std::shared_ptr<Run>;
 
 // Whether the collections of the backup folder hold a folder that a collection of that name would
 // replace: the same clean name, ignoring case, as storage matches names. Blocking.
-bool wouldReplace(const platform::StorageFolder& backupFolder, const QString& name)
+bool holdsCollectionNamed(const platform::StorageFolder& backupFolder, const QString& name)
 {
     const std::optional<platform::StorageFolder> collections =
         AppsBackupCollection::GetAppsBackupCollectionFolder(backupFolder);
@@ -77,7 +77,7 @@ QCoro::Task<bool> mayReplace(std::optional<platform::StorageFolder> backupFolder
     if (!backupFolder)
         co_return true;
     const bool replaces = co_await platform::runOnWorker(
-        std::stop_token(), [folder = *backupFolder, name] { return wouldReplace(folder, name); });
+        std::stop_token(), [folder = *backupFolder, name] { return holdsCollectionNamed(folder, name); });
     if (!replaces)
         co_return true;
     co_return co_await OrvHelper::UI::ShowMessageYesNo(

@@ -1,5 +1,7 @@
 #include "ConversionOutcome.h"
 
+#include "engine/ErrorText.h"
+
 #include "library/culture/CultureHelper.h"
 #include "library/culture/FormatText.h"
 #include "library/ui/UI.h"
@@ -37,21 +39,6 @@ QString converted(qint64 done, qint64 total)
     return counted(
         OrvHelper::CultureHelper::GetPluralLocalizedString(QStringLiteral("AppsHaveBeenConverted"), double(total)),
         done, total);
-}
-
-QString errorText(const std::exception_ptr& error)
-{
-    if (!error)
-        return {};
-    try {
-        std::rethrow_exception(error);
-    } catch (const platform::Error& e) {
-        return e.text();
-    } catch (const std::exception& e) {
-        return QString::fromLocal8Bit(e.what());
-    } catch (...) {
-        return {};
-    }
 }
 
 } // namespace
@@ -102,7 +89,7 @@ QCoro::Task<> show(std::optional<ZelvrantConvert::Helper::ConvertResult> result,
     if (result)
         co_return;
     QString content = L(QStringLiteral("UnhandledException"));
-    if (const QString what = errorText(error); !what.isEmpty())
+    if (const QString what = Helper::ErrorMessage(error).value_or(QString()); !what.isEmpty())
         content += QStringLiteral("\n\n") + what;
     co_await OrvHelper::UI::ShowMessage(content, L(QStringLiteral("ConvertFromZelvrant")), L(QStringLiteral("OK")));
 }

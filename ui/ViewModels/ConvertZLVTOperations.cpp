@@ -7,6 +7,7 @@
 #include "ui/Views/Busy.h"
 #include "ui/kit/Commands.h"
 
+#include "engine/ErrorText.h"
 #include "engine/StatusBar.h"
 
 #include "library/culture/CultureHelper.h"
@@ -24,13 +25,6 @@ namespace Karvello::Ui {
 using OrvHelper::CultureHelper::L;
 
 namespace {
-
-QString errorText(const std::exception& error)
-{
-    if (const auto* known = dynamic_cast<const platform::Error*>(&error))
-        return known->text();
-    return QString::fromLocal8Bit(error.what());
-}
 
 QCoro::Task<> showStatus(bool show, QString text)
 {
@@ -100,9 +94,9 @@ QCoro::Task<> ConvertZLVTViewModel::RefreshDataBackupInfoList()
         set = co_await ZelvrantConvert::Helper::GetDataBackupInfoCollection(folder, source->get_token(), progress);
     } catch (const platform::OperationCanceledError&) {
         canceled = true;
-    } catch (const std::exception& error) {
+    } catch (const std::exception&) {
         // What cannot be read is told; the page stays as a folder without a set.
-        failure = errorText(error);
+        failure = Helper::ErrorMessage(std::current_exception());
     }
     *reading = false;
     co_await showStatus(false, QString());

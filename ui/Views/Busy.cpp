@@ -17,6 +17,16 @@ kit::ScopedFlag Busy::WhileLoading()
     });
 }
 
+void Busy::Raise(const QString& text)
+{
+    SetBusy(true, text, {}, nullptr, std::nullopt, std::nullopt, true);
+}
+
+void Busy::Lower()
+{
+    SetBusy(false, {}, {}, nullptr, std::nullopt, std::nullopt, false);
+}
+
 bool Busy::IsShown()
 {
     const kit::ModalHost* host = kit::ModalHost::instance();

@@ -139,5 +139,24 @@ TEST_F(BackupRestoreTest, ABackupThatWouldReplaceAnotherAsksFirst)
     EXPECT_FALSE(Karvello::Ui::DialogService::instance()->current());
 }
 
+// A listed backup of exactly the name, in the other layout, lies elsewhere on disk; the user is asked
+// all the same, and no keeps the list as it was.
+TEST_F(BackupRestoreTest, ABackupNamedAsAListedOneOfTheOtherLayoutAsksFirst)
+{
+    setBackupToSingleFile(true);
+    writeZip(notesBackups() / "Monthly" / "AppData.zip", {{QStringLiteral("LocalState/notes.txt"), "old"}});
+    home.write(notesBackups() / "Monthly" / "AppInfo.txt",
+               notesDescription(QStringLiteral("Monthly"), QStringLiteral("2019-05-05T10:00:00Z")));
+    open(notesFullName);
+    ASSERT_EQ(rows(), QStringList{"Monthly"});
+
+    clickCommand(QStringLiteral("bBackupData"));
+    enterName(QStringLiteral("Monthly"));
+    EXPECT_TRUE(answerDialog(1).contains(QStringLiteral("Monthly")));
+    waitUntilIdle();
+    EXPECT_EQ(rows(), QStringList{"Monthly"});
+    EXPECT_EQ(namesIn(notesBackups()), std::set<std::string>{"Monthly"});
+}
+
 } // namespace
 } // namespace testing_support::ui
