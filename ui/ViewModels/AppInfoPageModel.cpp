@@ -27,9 +27,9 @@ AppInfoPageModel::AppInfoPageModel(QObject* parent) : ViewModelBase(parent), m_b
 
 AppInfoPageModel::~AppInfoPageModel()
 {
-    cancelRun(RefreshInfo_CancelSource);
-    cancelRun(RefreshSize_CancelSource);
-    cancelRun(RefreshBackups_CancelSource);
+    cancelRun(RefreshInfo_Run);
+    cancelRun(RefreshSize_Run);
+    cancelRun(RefreshBackups_Run);
 }
 
 AppInfoPageModel* AppInfoPageModel::ViewModelInstance()
@@ -375,9 +375,9 @@ QCoro::Task<> AppInfoPageModel::OnNavigatingFromAsync(std::shared_ptr<kit::Navig
         co_await ResetData(true);
     } else {
         // Leaving forwards keeps what is shown for the return; what runs stops.
-        cancelRun(RefreshInfo_CancelSource);
-        cancelRun(RefreshSize_CancelSource);
-        cancelRun(RefreshBackups_CancelSource);
+        cancelRun(RefreshInfo_Run);
+        cancelRun(RefreshSize_Run);
+        cancelRun(RefreshBackups_Run);
         setIsRefreshingInfo(false);
         setIsRefreshingDataSize(false);
         setIsRefreshingBackups(false);
@@ -388,9 +388,9 @@ QCoro::Task<> AppInfoPageModel::OnNavigatingFromAsync(std::shared_ptr<kit::Navig
 QCoro::Task<> AppInfoPageModel::ResetData(bool remove)
 {
     QPointer<AppInfoPageModel> self(this);
-    cancelRun(RefreshInfo_CancelSource);
-    cancelRun(RefreshSize_CancelSource);
-    cancelRun(RefreshBackups_CancelSource);
+    cancelRun(RefreshInfo_Run);
+    cancelRun(RefreshSize_Run);
+    cancelRun(RefreshBackups_Run);
     if (remove) {
         SessionState().remove(fullName);
         fullName.clear();

@@ -207,9 +207,9 @@ private:
     QCoro::Task<> dropReplacedRows(AppBackupInfoPtr newBackup);
     AppBackupInfoPtr backupOf(const QVariant& row) const;
 
-    RunPtr RefreshInfo_CancelSource;
-    RunPtr RefreshSize_CancelSource;
-    RunPtr RefreshBackups_CancelSource;
+    RunPtr RefreshInfo_Run;
+    RunPtr RefreshSize_Run;
+    RunPtr RefreshBackups_Run;
     std::shared_ptr<AppInfoCached> m_selectedAppInfoCached;
     // The navigation parameter: the key of the record in SessionState, the application's full name
     // (or a family name). Kept by each page, so that one page's leaving never changes another's.

@@ -3,6 +3,12 @@
 #include "AppInfoFixture.h"
 
 #include "ui/Services/DialogService.h"
+#include "ui/kit/Commands.h"
+
+#include "platform/Error.h"
+
+#include <QCoro/QCoroTimer>
+#include <QTest>
 
 #include <QSettings>
 
@@ -156,6 +162,28 @@ TEST_F(BackupRestoreTest, ABackupNamedAsAListedOneOfTheOtherLayoutAsksFirst)
     waitUntilIdle();
     EXPECT_EQ(rows(), QStringList{"Monthly"});
     EXPECT_EQ(namesIn(notesBackups()), std::set<std::string>{"Monthly"});
+}
+
+// An error that escapes another command while the name dialog is open is shown over it; the dialog
+// and what was typed stay, and the backup goes on under that name.
+TEST_F(BackupRestoreTest, AnErrorElsewhereLeavesTheOpenNameDialogAsItWas)
+{
+    open(notesFullName);
+    clickCommand(QStringLiteral("bBackupData"));
+    ASSERT_TRUE(waitForItem(window, QStringLiteral("tbEdit")));
+    QTest::qWait(0);
+    typeText(window, QStringLiteral("Typed before"));
+    kit::startCommand([]() -> QCoro::Task<> {
+        co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+        throw platform::Error(platform::ErrorKind::Io, QStringLiteral("Something else failed"));
+    }());
+    EXPECT_TRUE(answerDialog(0).contains(QStringLiteral("Something else failed")));
+    QQuickItem* box = waitForItem(window, QStringLiteral("tbEdit"));
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->property("text").toString(), QStringLiteral("Typed before"));
+    click(window, QStringLiteral("bOK"));
+    ASSERT_TRUE(waitFor([&] { return rows() == QStringList{"Typed before"}; }));
+    waitUntilIdle();
 }
 
 } // namespace
