@@ -75,7 +75,7 @@ public:
     void presentError(std::exception_ptr error);
 
 protected:
-    // The mouse's back button is Back, unless a dialog is open.
+    // The mouse's back button is Back, unless a dialog is open; Enter presses the focused button.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 signals:

@@ -96,6 +96,9 @@ Item {
             model: control.groupsModel
             boundsBehavior: Flickable.StopAtBounds
             keyNavigationEnabled: true
+            // Tab reaches the rows: the first becomes current, with its focus frame.
+            activeFocusOnTab: true
+            onActiveFocusChanged: if (activeFocus && currentIndex < 0 && count > 0) currentIndex = 0
             highlightMoveDuration: 0
             // Not reused: in a list with sections Qt 6.4 leaves a pooled row of a removed record shown
             // where it was.
@@ -153,6 +156,8 @@ Item {
             model: control.filteredModel
             boundsBehavior: Flickable.StopAtBounds
             keyNavigationEnabled: true
+            activeFocusOnTab: true
+            onActiveFocusChanged: if (activeFocus && currentIndex < 0 && count > 0) currentIndex = 0
             highlightMoveDuration: 0
             currentIndex: -1
             ScrollBar.vertical: ScrollBar {}
