@@ -12,29 +12,15 @@ namespace Karvello::Ui {
 namespace {
 const QString appInfoPage = QStringLiteral("AppInfoPage");
 
-QPointer<AppInfoPageModel>& lastInstance()
-{
-    static QPointer<AppInfoPageModel> instance;
-    return instance;
-}
-
 } // namespace
 
-AppInfoPageModel::AppInfoPageModel(QObject* parent) : ViewModelBase(parent), m_backups(new BackupListModel(this))
-{
-    lastInstance() = this;
-}
+AppInfoPageModel::AppInfoPageModel(QObject* parent) : ViewModelBase(parent), m_backups(new BackupListModel(this)) {}
 
 AppInfoPageModel::~AppInfoPageModel()
 {
     cancelRun(RefreshInfo_Run);
     cancelRun(RefreshSize_Run);
     cancelRun(RefreshBackups_Run);
-}
-
-AppInfoPageModel* AppInfoPageModel::ViewModelInstance()
-{
-    return lastInstance();
 }
 
 QCoro::Task<> AppInfoPageModel::NavigateToAppInfoPage(std::shared_ptr<AppInfoCached> appInfoCached)

@@ -80,9 +80,6 @@ public:
     // Opens the page with a full or family name, touching no SessionState; nothing for an empty one.
     static QCoro::Task<> NavigateToAppInfoPage(QString fullOrFamilyName);
 
-    // The view model of the page made last; null when it has gone.
-    static AppInfoPageModel* ViewModelInstance();
-
     const std::shared_ptr<AppInfoCached>& SelectedAppInfoCached() const { return m_selectedAppInfoCached; }
     const std::shared_ptr<AppInfo>& AppInfo() const { return m_appInfo; }
     QString DataSize() const { return m_dataSize; }
