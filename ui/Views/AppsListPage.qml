@@ -18,7 +18,7 @@ PageEx {
 
     // Multi-selection on or off; none toggles it.
     function changeSelectMode(_Select) {
-        list.behavior.changeSelectionMode(_Select === undefined ? null : _Select);
+        appsListPage.list.behavior.changeSelectionMode(_Select === undefined ? null : _Select);
     }
     readonly property GroupedListView list: pane.list
 
@@ -36,9 +36,9 @@ PageEx {
             AppBarButton {
                 id: bSelectAll
                 objectName: "bSelectAll"
-                visible: list.behavior.multiSelectControlsVisible
-                text: list.behavior.selectAllLabel
-                icon.name: list.behavior.selectAllIcon
+                visible: appsListPage.list.behavior.multiSelectControlsVisible
+                text: appsListPage.list.behavior.selectAllLabel
+                icon.name: appsListPage.list.behavior.selectAllIcon
             },
             AppBarSeparator {
                 visible: bSelectAll.visible
@@ -46,20 +46,20 @@ PageEx {
             AppBarButton {
                 id: bFavorite
                 objectName: "bFavorite"
-                visible: list.behavior.multiSelectControlsVisible
+                visible: appsListPage.list.behavior.multiSelectControlsVisible
                 enabled: !vm.isChangingFavorites
                 text: Texts.get("AppsListPage_Favorite", "Favourite")
                 icon.name: "star"
-                onTriggered: vm.changeFavoritesOfSelection(list.selection, true)
+                onTriggered: vm.changeFavoritesOfSelection(appsListPage.list.selection, true)
             },
             AppBarButton {
                 id: bUnFavorite
                 objectName: "bUnFavorite"
-                visible: list.behavior.multiSelectControlsVisible
+                visible: appsListPage.list.behavior.multiSelectControlsVisible
                 enabled: !vm.isChangingFavorites
                 text: Texts.get("AppsListPage_UnFavorite", "Unfavourite")
                 icon.name: "star_border"
-                onTriggered: vm.changeFavoritesOfSelection(list.selection, false)
+                onTriggered: vm.changeFavoritesOfSelection(appsListPage.list.selection, false)
             },
             AppBarSeparator {
                 visible: bFavorite.visible
@@ -67,11 +67,12 @@ PageEx {
             AppBarButton {
                 id: bBackupSelected
                 objectName: "bBackupSelected"
-                visible: list.behavior.multiSelectControlsVisible
-                enabled: list.selection.revision >= 0 && vm.canBackupSelection(list.selection) && !vm.isPreparingBackup
+                visible: appsListPage.list.behavior.multiSelectControlsVisible
+                enabled: appsListPage.list.selection.revision >= 0 && vm.canBackupSelection(appsListPage.list.selection)
+                         && !vm.isPreparingBackup
                 text: Texts.get("BackupSelected", "Back up")
                 icon.name: "backup"
-                onTriggered: vm.backupSelected(list.selection)
+                onTriggered: vm.backupSelected(appsListPage.list.selection)
             },
             AppBarSeparator {
                 id: appBarSeparator_backup

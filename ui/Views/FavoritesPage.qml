@@ -20,7 +20,7 @@ PageEx {
 
     // Multi-selection on or off; none toggles it.
     function changeSelectMode(_Select) {
-        list.behavior.changeSelectionMode(_Select === undefined ? null : _Select);
+        favoritesPage.list.behavior.changeSelectionMode(_Select === undefined ? null : _Select);
     }
     readonly property GroupedListView list: pane.list
 
@@ -38,9 +38,9 @@ PageEx {
             AppBarButton {
                 id: bSelectAll
                 objectName: "bSelectAll"
-                visible: list.behavior.multiSelectControlsVisible
-                text: list.behavior.selectAllLabel
-                icon.name: list.behavior.selectAllIcon
+                visible: favoritesPage.list.behavior.multiSelectControlsVisible
+                text: favoritesPage.list.behavior.selectAllLabel
+                icon.name: favoritesPage.list.behavior.selectAllIcon
             },
             AppBarSeparator {
                 visible: bFavorite.visible
@@ -48,20 +48,20 @@ PageEx {
             AppBarButton {
                 id: bFavorite
                 objectName: "bFavorite"
-                visible: list.behavior.multiSelectControlsVisible
+                visible: favoritesPage.list.behavior.multiSelectControlsVisible
                 enabled: !vm.isChangingFavorites
                 text: Texts.get("AppsListPage_Favorite", "Favourite")
                 icon.name: "star"
-                onTriggered: vm.changeFavoritesOfSelection(list.selection, true)
+                onTriggered: vm.changeFavoritesOfSelection(favoritesPage.list.selection, true)
             },
             AppBarButton {
                 id: bUnFavorite
                 objectName: "bUnFavorite"
-                visible: list.behavior.multiSelectControlsVisible
+                visible: favoritesPage.list.behavior.multiSelectControlsVisible
                 enabled: !vm.isChangingFavorites
                 text: Texts.get("AppsListPage_UnFavorite", "Unfavourite")
                 icon.name: "star_border"
-                onTriggered: vm.changeFavoritesOfSelection(list.selection, false)
+                onTriggered: vm.changeFavoritesOfSelection(favoritesPage.list.selection, false)
             },
             AppBarSeparator {
                 visible: bFavorite.visible
@@ -69,13 +69,14 @@ PageEx {
             AppBarButton {
                 id: bBackupSelected
                 objectName: "bBackupSelected"
-                visible: list.behavior.multiSelectControlsVisible
+                visible: favoritesPage.list.behavior.multiSelectControlsVisible
                 // Only installed favourites can be backed up.
-                enabled: list.selection.revision >= 0 && !vm.isRefreshing && vm.canBackupSelection(list.selection)
+                enabled: favoritesPage.list.selection.revision >= 0 && !vm.isRefreshing
+                         && vm.canBackupSelection(favoritesPage.list.selection)
                          && !vm.isPreparingBackup
                 text: Texts.get("BackupSelected", "Back up")
                 icon.name: "backup"
-                onTriggered: vm.backupSelected(list.selection)
+                onTriggered: vm.backupSelected(favoritesPage.list.selection)
             },
             AppBarSeparator {
                 id: appBarSeparator_backup
@@ -156,7 +157,7 @@ PageEx {
         list.behavior.selectAllButton: bSelectAll
         // Only out of multi-selection does a click open a favourite.
         onAppClicked: record => {
-            if (list.selection.selectionMode === ListViewSelection.None)
+            if (favoritesPage.list.selection.selectionMode === ListViewSelection.None)
                 vm.openFavorite(record);
         }
         onStoreRequested: record => vm.goToStoreCommand.Execute(record)
