@@ -28,12 +28,18 @@ bool App::eventFilter(QObject* watched, QEvent* event)
         QQuickItem* focused = m_window->activeFocusItem();
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && key->modifiers() == Qt::NoModifier &&
             focused && focused->inherits("QQuickAbstractButton") && focused->isEnabled()) {
-            // The button's own key: toggles, actions and menus act as they do on Space.
+            // A button that takes Enter itself has it; any other is pressed by its own key, so that
+            // toggles, actions and menus act as they do on Space.
+            const QPointer<QQuickItem> target(focused);
+            QKeyEvent own(QEvent::KeyPress, key->key(), key->modifiers(), key->text());
+            QCoreApplication::sendEvent(target, &own);
+            if (own.isAccepted() || !target)
+                return true;
             QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
             QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
-            QCoreApplication::sendEvent(focused, &press);
-            if (QPointer<QQuickItem> still(focused); still)
-                QCoreApplication::sendEvent(still, &release);
+            QCoreApplication::sendEvent(target, &press);
+            if (target)
+                QCoreApplication::sendEvent(target, &release);
             return true;
         }
     }
