@@ -14,6 +14,8 @@
 #include "library/ui/UIDialogs.h"
 #include "platform/Worker.h"
 
+#include <unistd.h>
+
 namespace Karvello::Ui {
 
 namespace {
@@ -200,7 +202,11 @@ std::optional<platform::StorageFolder> SettingsService::OpenBackupFolder() const
     if (path.isEmpty())
         return std::nullopt;
     try {
-        return platform::StorageFolder::fromPath(path);
+        platform::StorageFolder folder = platform::StorageFolder::fromPath(path);
+        // A folder the user may not list or write takes no backup either.
+        if (::access(folder.hostPath().c_str(), R_OK | W_OK | X_OK) != 0)
+            return std::nullopt;
+        return folder;
     } catch (const std::exception&) {
         // Gone, malformed or refused: the same to every caller, which then asks for a folder.
         return std::nullopt;

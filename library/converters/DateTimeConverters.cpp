@@ -8,21 +8,53 @@ namespace OrvHelper::Converters {
 
 namespace {
 
-// The short format, but with a four-digit year: two digits would read back as a year of the 1900s.
-QString defaultFormat(const QLocale& locale)
+// A short date with a four-digit year (two digits would read back as a year of the 1900s).
+QString dateFormatOf(const QLocale& locale, QLocale::FormatType type)
 {
     static const QRegularExpression shortYear(QStringLiteral("(?<!y)yy(?!y)"));
-    return locale.dateTimeFormat(QLocale::ShortFormat).replace(shortYear, QStringLiteral("yyyy"));
+    return locale.dateFormat(type).replace(shortYear, QStringLiteral("yyyy"));
 }
 
+// The long time, seconds and all, without its time zone: the local time is what is shown.
+QString timeWithSeconds(const QLocale& locale)
+{
+    static const QRegularExpression zone(QStringLiteral("\\s*t+"));
+    return locale.timeFormat(QLocale::LongFormat).remove(zone).trimmed();
+}
+
+// The culture's general date and time: the short date and the time to the second.
+QString defaultFormat(const QLocale& locale)
+{
+    return dateFormatOf(locale, QLocale::ShortFormat) + QLatin1Char(' ') + timeWithSeconds(locale);
+}
+
+// The culture's general rules: its short or long date, alone or with its time with or without
+// seconds, its own date-time formats, then ISO 8601 and RFC 2822.
 QDateTime readLocale(const QString& text, const QLocale& locale)
 {
-    for (const QString& format : {defaultFormat(locale), locale.dateTimeFormat(QLocale::ShortFormat),
-                                  locale.dateTimeFormat(QLocale::LongFormat)}) {
+    const QStringList dates{dateFormatOf(locale, QLocale::ShortFormat), locale.dateFormat(QLocale::ShortFormat),
+                            locale.dateFormat(QLocale::LongFormat)};
+    const QStringList times{timeWithSeconds(locale), locale.timeFormat(QLocale::ShortFormat),
+                            locale.timeFormat(QLocale::LongFormat)};
+    QStringList formats;
+    for (const QString& date : dates) {
+        for (const QString& time : times)
+            formats << date + QLatin1Char(' ') + time << date + QStringLiteral(", ") + time;
+    }
+    formats << locale.dateTimeFormat(QLocale::ShortFormat) << locale.dateTimeFormat(QLocale::LongFormat);
+    for (const QString& format : std::as_const(formats)) {
         if (QDateTime read = locale.toDateTime(text, format); read.isValid())
             return read;
     }
-    return QDateTime::fromString(text, Qt::ISODateWithMs);
+    for (const QString& date : dates) {
+        if (const QDate read = locale.toDate(text, date); read.isValid())
+            return QDateTime(read, QTime(0, 0));
+    }
+    for (const Qt::DateFormat format : {Qt::ISODateWithMs, Qt::RFC2822Date}) {
+        if (QDateTime read = QDateTime::fromString(text, format); read.isValid())
+            return read;
+    }
+    return {};
 }
 
 QVariant zeroOrNone(QMetaType targetType)

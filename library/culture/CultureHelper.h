@@ -26,6 +26,11 @@ void SetResourceLoader(std::shared_ptr<const platform::ResourceLoader> loader);
 // The text of the key. An empty key gives _default. A text that is missing or empty gives _default
 // when that is not empty, else the key in its slash form, so that a missing text shows its key.
 QString getLocalizedString(const QString& ResourceName, const QString& _default = {});
+// The text of the key without a default: the key itself when the text is missing.
+inline QString L(const QString& key)
+{
+    return getLocalizedString(key);
+}
 
 // getLocalizedString, with the values formatted in ({0} the first) when at least one is given; without
 // values the braces stay as they are. Throws platform::Error (InvalidArgument) when the text asks for

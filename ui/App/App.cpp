@@ -36,29 +36,6 @@ QString text(const char* key, const char* fallback)
     return OrvHelper::CultureHelper::getLocalizedString(QLatin1String(key), QString::fromUtf8(fallback));
 }
 
-// For what follows an error: a failure here is only logged, so that showing one error never loops.
-QCoro::Task<> quietly(QCoro::Task<> task)
-{
-    try {
-        co_await std::move(task);
-    } catch (const std::exception& e) {
-        qWarning("Could not show an error: %s", e.what());
-    } catch (...) {
-        qWarning("Could not show an error");
-    }
-}
-
-QCoro::Task<> showMessage(platform::MessageDialog dialog)
-{
-    if (platform::Dialogs* dialogs = platform::Dialogs::current())
-        co_await dialogs->showMessage(std::move(dialog));
-}
-
-bool busyOverlayUp()
-{
-    const kit::ModalHost* host = kit::ModalHost::instance();
-    return host->IsModal() && host->modalContent() == kit::ModalHost::BusyContent;
-}
 } // namespace
 
 App::App()
@@ -116,11 +93,6 @@ AppTheme App::RequestedTheme()
     return current ? current->m_requestedTheme : AppTheme::Light;
 }
 
-QColor App::DefaultModalBackground()
-{
-    return QColor::fromRgbF(0, 0, 0, 0.85f);
-}
-
 QQuickWindow* App::CreateRootElement(StartKind startKind)
 {
     m_startKind = startKind;
@@ -133,18 +105,6 @@ QQuickWindow* App::CreateRootElement(StartKind startKind)
     if (m_window)
         m_window->installEventFilter(this);
     return m_window;
-}
-
-bool App::eventFilter(QObject* watched, QEvent* event)
-{
-    // An open dialog or picker takes the button itself and closes on it.
-    if (watched == m_window && event->type() == QEvent::MouseButtonPress &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::BackButton && !DialogService::instance()->current() &&
-        !PagePickers::instance()->current()) {
-        kit::BackButton::instance()->goBack();
-        return true;
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 QQuickWindow* App::window() const
@@ -251,45 +211,6 @@ void App::CoreWindow_Activated()
         return;
     if (kit::ViewModelBase* viewModel = navigation->currentViewModel())
         QMetaObject::invokeMethod(viewModel, "Refresh_AfterWindowActivated");
-}
-
-void App::presentError(std::exception_ptr error)
-{
-    const QString message = Helper::ErrorNotice(error);
-    qWarning("An operation failed: %s", qUtf8Printable(Helper::ErrorFullText(error)));
-    Busy::SetBusy(false, {}, {}, nullptr, std::nullopt, std::nullopt, false);
-    quietly(Helper::StatusBar_ProgressIndicator_Visible(false, QString()));
-    platform::MessageDialog dialog;
-    dialog.title = text("OperationFailed_Title", "The operation failed");
-    dialog.content = message;
-    dialog.buttons = {text("Close", "Close")};
-    quietly(showMessage(std::move(dialog)));
-}
-
-bool App::closing()
-{
-    if (!busyOverlayUp())
-        return true;
-    if (!m_closePending) {
-        m_closePending = true;
-        emit closePendingChanged();
-    }
-    return false;
-}
-
-void App::checkPendingClose()
-{
-    if (!m_closePending || busyOverlayUp())
-        return;
-    // An operation may take the overlay down and put it up again between two steps: look again once
-    // what is queued has run.
-    QTimer::singleShot(0, this, [this] {
-        if (!m_closePending || busyOverlayUp())
-            return;
-        m_closePending = false;
-        emit closePendingChanged();
-        emit closeWindow();
-    });
 }
 
 } // namespace Karvello::Ui

@@ -4,7 +4,6 @@
 
 #include "engine/EngineHost.h"
 
-#include <QColor>
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QPointer>
@@ -48,9 +47,6 @@ public:
 
     // The theme the application was started in: the stored one, else light.
     static AppTheme RequestedTheme();
-    // Black at 0.85 opacity: behind the busy overlay and the text dialog when nothing else is given.
-    static QColor DefaultModalBackground();
-
     // Loads the window and, once its root is in place, starts as startKind says. Null when the markup
     // does not load.
     QQuickWindow* CreateRootElement(StartKind startKind = StartKind::Launch);
@@ -74,12 +70,12 @@ public:
     // Called by the markup when the user closes the window: whether it may close now.
     Q_INVOKABLE bool closing();
 
-    // Shows an error that escaped a command, and takes down the busy overlay and the status-bar
-    // indicator it may have left up.
+    // Shows an error that escaped a command, and takes down the status-bar indicator and the busy
+    // overlay it may have left up (a text dialog shown in the overlay's place stays open).
     void presentError(std::exception_ptr error);
 
 protected:
-    // The mouse's back button is Back, unless a dialog is open.
+    // The mouse's back button is Back, unless a dialog is open; Enter presses the focused button.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 signals:

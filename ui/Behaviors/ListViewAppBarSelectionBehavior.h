@@ -48,8 +48,6 @@ class ListViewAppBarSelectionBehavior : public QObject {
     Q_PROPERTY(QString selectAllTag READ selectAllTag NOTIFY selectAllButtonStateChanged)
     Q_PROPERTY(QString selectAllLabel READ selectAllLabel NOTIFY selectAllButtonStateChanged)
     Q_PROPERTY(QString selectAllIcon READ selectAllIcon NOTIFY selectAllButtonStateChanged)
-    // Whether the page's leaving should first ask CancelOnNavigatingFrom.
-    Q_PROPERTY(bool leavesMultiSelectionOnBack READ leavesMultiSelectionOnBack NOTIFY changeSelectionModeButtonChanged)
 public:
     explicit ListViewAppBarSelectionBehavior(QObject* parent = nullptr) : QObject(parent) {}
     ~ListViewAppBarSelectionBehavior() override { Detach(); }
@@ -78,7 +76,6 @@ public:
     QString selectAllTag() const { return m_tag; }
     QString selectAllLabel() const;
     QString selectAllIcon() const;
-    bool leavesMultiSelectionOnBack() const { return ChangeMultiSelectCheckBoxEnabled && m_changeSelectionModeButton; }
 
     bool ChangeMultiSelectCheckBoxEnabled = false;
     kit::DelegateCommand* OnSelectionModeChangedCommand = nullptr;
@@ -94,8 +91,8 @@ public slots:
     void ChangeSelectionB_Click() { changeSelectionMode(QVariant()); }
     // multi true enters multi-selection, false leaves it, none toggles.
     void changeSelectionMode(const QVariant& multi);
-    // What the page asks before it is left: in multi-selection with its check boxes, leave it and
-    // answer true (the page stays); otherwise false.
+    // What the list page's view model asks before the page is left by Back: in multi-selection with
+    // its check boxes, leave it and answer true (the page stays); otherwise false.
     bool CancelOnNavigatingFrom();
 
 signals:

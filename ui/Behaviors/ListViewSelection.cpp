@@ -15,6 +15,8 @@ void ListViewSelection::setModel(QAbstractItemModel* model)
         return;
     if (m_model)
         disconnect(m_model, nullptr, this, nullptr);
+    // Rows of one model say nothing of another's.
+    m_selection.clear();
     m_model = model;
     m_selection.setModel(model);
     if (model) {

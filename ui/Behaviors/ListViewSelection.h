@@ -10,7 +10,8 @@
 namespace Karvello::Ui {
 
 // The selection of a list view over a model: its selection mode, its multi-select check boxes and the
-// rows selected. Selected rows follow inserts and removals of the model's rows; setting the mode to
+// rows selected. A new model starts with none selected; selected rows follow inserts and removals of
+// the model's rows; setting the mode to
 // None clears the selection, Single keeps at most one row. Rows show their state through isSelected,
 // which a delegate binds together with revision so that it is read again at each change.
 class ListViewSelection : public QObject {

@@ -21,6 +21,7 @@ Item {
     readonly property alias behavior: behavior
     readonly property alias listView: listView
     readonly property alias filteredListView: lvFilteredApps
+    readonly property ListView shownView: showFiltered ? lvFilteredApps : listView
 
     // A row at rest was clicked where clicks open (no multi-selection, or the filtered list).
     signal appClicked(var record)
@@ -30,7 +31,7 @@ Item {
 
     ListViewSelection {
         id: selection
-        model: control.groupsModel
+        model: control.showFiltered ? control.filteredModel : control.groupsModel
         selectionMode: ListViewSelection.None
     }
     ListViewAppBarSelectionBehavior {
@@ -41,7 +42,7 @@ Item {
     function rowActivated(view, row, record) {
         view.currentIndex = row;
         view.forceActiveFocus();
-        if (view === listView && selection.selectionMode !== ListViewSelection.None)
+        if (selection.selectionMode !== ListViewSelection.None)
             selection.toggle(row);
         else
             control.appClicked(record);
@@ -54,8 +55,7 @@ Item {
         if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
             control.rowActivated(view, view.currentIndex, item.record);
             event.accepted = true;
-        } else if (event.key === Qt.Key_Space && view === listView
-                   && selection.selectionMode !== ListViewSelection.None) {
+        } else if (event.key === Qt.Key_Space && selection.selectionMode !== ListViewSelection.None) {
             selection.toggle(view.currentIndex);
             event.accepted = true;
         } else if (control.starShown && event.key === Qt.Key_D && (event.modifiers & Qt.ControlModifier)) {
@@ -73,6 +73,8 @@ Item {
         required isFavorite
         width: ListView.view.width
         isCurrent: ListView.isCurrentItem
+        checkBoxVisible: selection.isMultiSelectCheckBoxEnabled
+        isSelected: selection.revision >= 0 && selection.isSelected(index)
         subtitle: model.subtitle !== undefined ? model.subtitle : ""
         starVisible: control.starShown
         storeVisible: model.notInstalled === true
@@ -94,8 +96,12 @@ Item {
             model: control.groupsModel
             boundsBehavior: Flickable.StopAtBounds
             keyNavigationEnabled: true
+            // Tab reaches the rows: the first becomes current, with its focus frame.
+            activeFocusOnTab: true
+            onActiveFocusChanged: if (activeFocus && currentIndex < 0 && count > 0) currentIndex = 0
             highlightMoveDuration: 0
-            reuseItems: true
+            // Not reused: in a list with sections Qt 6.4 leaves a pooled row of a removed record shown
+            // where it was.
             cacheBuffer: 640
             currentIndex: -1
             ScrollBar.vertical: ScrollBar {}
@@ -137,9 +143,6 @@ Item {
             }
 
             delegate: Row {
-                id: groupRow
-                checkBoxVisible: selection.isMultiSelectCheckBoxEnabled
-                isSelected: selection.revision >= 0 && selection.isSelected(index)
                 onActivated: control.rowActivated(listView, index, record)
             }
         }
@@ -153,8 +156,9 @@ Item {
             model: control.filteredModel
             boundsBehavior: Flickable.StopAtBounds
             keyNavigationEnabled: true
+            activeFocusOnTab: true
+            onActiveFocusChanged: if (activeFocus && currentIndex < 0 && count > 0) currentIndex = 0
             highlightMoveDuration: 0
-            reuseItems: true
             currentIndex: -1
             ScrollBar.vertical: ScrollBar {}
             Keys.onPressed: event => control.handleKey(lvFilteredApps, event)

@@ -154,9 +154,11 @@ Item {
             Layout.fillWidth: true
             // A long label takes a second line rather than losing its end.
             Layout.preferredHeight: Math.max(Theme.touchTarget, entryLabel.implicitHeight + 2 * Theme.spacingS)
-            visible: delegate.modelData.shown
+            visible: delegate.modelData.visible
             enabled: delegate.modelData.isEnabled
             padding: 0
+            // Tab reaches the entries; Enter opens one.
+            focusPolicy: Qt.StrongFocus
             Accessible.name: delegate.modelData.label
             Accessible.role: Accessible.PageTab
             Accessible.checked: delegate.modelData.isChecked
@@ -173,6 +175,8 @@ Item {
             background: Rectangle {
                 color: delegate.down ? Qt.rgba(0.5, 0.5, 0.5, 0.3)
                      : delegate.hovered ? Qt.rgba(0.5, 0.5, 0.5, 0.15) : "transparent"
+                border.color: delegate.visualFocus ? root.paneForeground : "transparent"
+                border.width: 2
                 Rectangle {
                     width: 4
                     height: parent.height

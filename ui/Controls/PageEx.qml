@@ -3,23 +3,16 @@ import QtQuick.Controls
 import Karvello
 
 // The base of the pages inside the shell. A full-screen page hides the menu while it is shown; on a
-// page with hamburgerMenuOnSwipe a sideways swipe opens or closes the menu. cancelOnNavigatingFrom,
-// when set, is asked before the page is left and keeps it by answering true. A page whose
+// page with hamburgerMenuOnSwipe a sideways swipe opens or closes the menu. A page whose
 // navigationCacheMode is "Disabled" is made anew each time it is shown.
 Page {
     id: page
 
     property bool isFullScreen: false
     property bool hamburgerMenuOnSwipe: false
-    property var cancelOnNavigatingFrom
     property string navigationCacheMode: "Enabled"
     property ViewModelBase viewModel: null
     readonly property Frame frame: StackView.view as Frame
-
-    function cancelNavigation() {
-        const cancel = page.cancelOnNavigatingFrom;
-        return typeof cancel === "function" ? cancel() : false;
-    }
 
     background: Rectangle {
         color: Theme.background

@@ -15,6 +15,7 @@
 #include "library/ui/UIDialogs.h"
 #include "platform/Worker.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -23,19 +24,9 @@ namespace Karvello::Ui {
 namespace {
 using OrvHelper::CultureHelper::getLocalizedString;
 
-void busy(const QString& text)
-{
-    Busy::SetBusy(true, text, {}, nullptr, std::nullopt, std::nullopt, true);
-}
-
-void notBusy()
-{
-    Busy::SetBusy(false, {}, {}, nullptr, std::nullopt, std::nullopt, true);
-}
-
 // Whether the application's folder holds an item that a backup of that name would replace: its file
 // (single file) or folder, the same clean name ignoring case, as the phone's storage matches names.
-bool wouldReplace(const std::optional<platform::StorageFolder>& appFolder, const QString& target)
+bool folderHoldsBackup(const std::optional<platform::StorageFolder>& appFolder, const QString& target)
 {
     if (!appFolder)
         return false;
@@ -98,9 +89,13 @@ QCoro::Task<> AppInfoPageModel::backupNamed(QString name)
     bool replaces = false;
     if (backupFolder)
         replaces = co_await platform::runOnWorker(std::stop_token(), [app, folder = *backupFolder, target] {
-            return wouldReplace(app->GetAppBackupFolder(folder), target);
+            return folderHoldsBackup(app->GetAppBackupFolder(folder), target);
         });
-    if (replaces) {
+    // A listed backup of exactly that name (a collection member, the other layout) would stand beside
+    // the new one under the same name: the user is asked too.
+    const bool named = std::any_of(m_backups->items().begin(), m_backups->items().end(),
+                                   [&name](const AppBackupInfoPtr& backup) { return backup->BackupName() == name; });
+    if (replaces || named) {
         const bool yes = co_await OrvHelper::UI::ShowMessageYesNo(
             OrvHelper::CultureHelper::GetLocalizedString(QStringLiteral("ThereIsABackupWithSameNameQ"), {}, {name}),
             QString(), getLocalizedString(QStringLiteral("Yes")), getLocalizedString(QStringLiteral("No")));
@@ -108,7 +103,7 @@ QCoro::Task<> AppInfoPageModel::backupNamed(QString name)
             co_return;
     }
 
-    busy(getLocalizedString(QStringLiteral("BackingUpAppData")));
+    Busy::Raise(getLocalizedString(QStringLiteral("BackingUpAppData")));
     std::optional<Karvello::AppInfo::BackupResult> result;
     try {
         if (!backupFolder)
@@ -126,7 +121,7 @@ QCoro::Task<> AppInfoPageModel::backupNamed(QString name)
         if (self)
             m_backups->addSorted(result->Result);
     }
-    notBusy();
+    Busy::Lower();
 
     const QString failed = getLocalizedString(QStringLiteral("CannotBackupAppData"));
     if (result && result->Success) {

@@ -12,29 +12,15 @@ namespace Karvello::Ui {
 namespace {
 const QString appInfoPage = QStringLiteral("AppInfoPage");
 
-QPointer<AppInfoPageModel>& lastInstance()
-{
-    static QPointer<AppInfoPageModel> instance;
-    return instance;
-}
-
 } // namespace
 
-AppInfoPageModel::AppInfoPageModel(QObject* parent) : ViewModelBase(parent), m_backups(new BackupListModel(this))
-{
-    lastInstance() = this;
-}
+AppInfoPageModel::AppInfoPageModel(QObject* parent) : ViewModelBase(parent), m_backups(new BackupListModel(this)) {}
 
 AppInfoPageModel::~AppInfoPageModel()
 {
-    cancelRun(RefreshInfo_CancelSource);
-    cancelRun(RefreshSize_CancelSource);
-    cancelRun(RefreshBackups_CancelSource);
-}
-
-AppInfoPageModel* AppInfoPageModel::ViewModelInstance()
-{
-    return lastInstance();
+    cancelRun(RefreshInfo_Run);
+    cancelRun(RefreshSize_Run);
+    cancelRun(RefreshBackups_Run);
 }
 
 QCoro::Task<> AppInfoPageModel::NavigateToAppInfoPage(std::shared_ptr<AppInfoCached> appInfoCached)
@@ -375,9 +361,9 @@ QCoro::Task<> AppInfoPageModel::OnNavigatingFromAsync(std::shared_ptr<kit::Navig
         co_await ResetData(true);
     } else {
         // Leaving forwards keeps what is shown for the return; what runs stops.
-        cancelRun(RefreshInfo_CancelSource);
-        cancelRun(RefreshSize_CancelSource);
-        cancelRun(RefreshBackups_CancelSource);
+        cancelRun(RefreshInfo_Run);
+        cancelRun(RefreshSize_Run);
+        cancelRun(RefreshBackups_Run);
         setIsRefreshingInfo(false);
         setIsRefreshingDataSize(false);
         setIsRefreshingBackups(false);
@@ -388,9 +374,9 @@ QCoro::Task<> AppInfoPageModel::OnNavigatingFromAsync(std::shared_ptr<kit::Navig
 QCoro::Task<> AppInfoPageModel::ResetData(bool remove)
 {
     QPointer<AppInfoPageModel> self(this);
-    cancelRun(RefreshInfo_CancelSource);
-    cancelRun(RefreshSize_CancelSource);
-    cancelRun(RefreshBackups_CancelSource);
+    cancelRun(RefreshInfo_Run);
+    cancelRun(RefreshSize_Run);
+    cancelRun(RefreshBackups_Run);
     if (remove) {
         SessionState().remove(fullName);
         fullName.clear();

@@ -80,9 +80,6 @@ public:
     // Opens the page with a full or family name, touching no SessionState; nothing for an empty one.
     static QCoro::Task<> NavigateToAppInfoPage(QString fullOrFamilyName);
 
-    // The view model of the page made last; null when it has gone.
-    static AppInfoPageModel* ViewModelInstance();
-
     const std::shared_ptr<AppInfoCached>& SelectedAppInfoCached() const { return m_selectedAppInfoCached; }
     const std::shared_ptr<AppInfo>& AppInfo() const { return m_appInfo; }
     QString DataSize() const { return m_dataSize; }
@@ -180,15 +177,6 @@ private:
     };
     using RunPtr = std::shared_ptr<Run>;
 
-    // Stores value and emits changed when it differs from what is stored.
-    template <typename T> void update(T& storage, const T& value, void (AppInfoPageModel::*changed)())
-    {
-        if (storage == value)
-            return;
-        storage = value;
-        emit(this->*changed)();
-    }
-
     static RunPtr startRun(RunPtr& slot);
     static void cancelRun(RunPtr& slot);
     // The run is still the page's current one and was not cancelled.
@@ -216,9 +204,9 @@ private:
     QCoro::Task<> dropReplacedRows(AppBackupInfoPtr newBackup);
     AppBackupInfoPtr backupOf(const QVariant& row) const;
 
-    RunPtr RefreshInfo_CancelSource;
-    RunPtr RefreshSize_CancelSource;
-    RunPtr RefreshBackups_CancelSource;
+    RunPtr RefreshInfo_Run;
+    RunPtr RefreshSize_Run;
+    RunPtr RefreshBackups_Run;
     std::shared_ptr<AppInfoCached> m_selectedAppInfoCached;
     // The navigation parameter: the key of the record in SessionState, the application's full name
     // (or a family name). Kept by each page, so that one page's leaving never changes another's.

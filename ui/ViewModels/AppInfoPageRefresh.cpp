@@ -46,7 +46,7 @@ QCoro::Task<> AppInfoPageModel::RefreshInfo()
     co_await ResetData(false);
     if (!self)
         co_return;
-    const RunPtr run = startRun(RefreshInfo_CancelSource);
+    const RunPtr run = startRun(RefreshInfo_Run);
     setIsRefreshingInfo(true);
     const QString name = fullName;
     const std::shared_ptr<AppInfoCached> record = m_selectedAppInfoCached;
@@ -64,8 +64,10 @@ QCoro::Task<> AppInfoPageModel::RefreshInfo()
         } catch (const platform::OperationCanceledError&) {
             // Cancelled before it began: nothing was found.
         }
-        co_await Helper::StatusBar_ProgressIndicator_Visible(false, QString());
-        if (!self || !current(RefreshInfo_CancelSource, run))
+        // A run that another has replaced leaves the indicator to that one.
+        if (!self || RefreshInfo_Run == run)
+            co_await Helper::StatusBar_ProgressIndicator_Visible(false, QString());
+        if (!self || !current(RefreshInfo_Run, run))
             co_return;
         setAppInfo(app);
     }
@@ -77,9 +79,9 @@ QCoro::Task<> AppInfoPageModel::RefreshInfo()
     }
     co_await OrvHelper::UI::ShowMessage(
         OrvHelper::CultureHelper::GetLocalizedString(QStringLiteral("CannotFindPackage"), {},
-                                                     {record ? record->FullName() : QString()}),
+                                                     {record ? record->FullName() : name}),
         getLocalizedString(QStringLiteral("CannotFindPackageTitle")), getLocalizedString(QStringLiteral("Close")));
-    if (!self || RefreshInfo_CancelSource != run)
+    if (!self || RefreshInfo_Run != run)
         co_return;
     kit::NavigationService* navigation = NavigationService();
     if (navigation->CanGoBack())
@@ -91,24 +93,24 @@ QCoro::Task<> AppInfoPageModel::RefreshSize()
     if (!m_appInfo || m_isRefreshingInfo || m_isRefreshingDataSize)
         co_return;
     QPointer<AppInfoPageModel> self(this);
-    const RunPtr run = startRun(RefreshSize_CancelSource);
+    const RunPtr run = startRun(RefreshSize_Run);
     const std::shared_ptr<const Karvello::AppInfo> app = m_appInfo;
     setIsRefreshingDataSize(true);
     std::exception_ptr error;
     try {
         const quint64 size = co_await app->GetPackageDataSize(run->stop.get_token());
-        if (self && current(RefreshSize_CancelSource, run))
+        if (self && current(RefreshSize_Run, run))
             setDataSize(OrvHelper::StorageHelper::ConvertTheMeasurementUnitOfFileSize(
                 size, true, 2, nullptr, std::nullopt, OrvHelper::StorageHelper::Multiplier::Kibi));
     } catch (...) {
         error = std::current_exception();
     }
-    if (!self || !current(RefreshSize_CancelSource, run))
+    if (!self || !current(RefreshSize_Run, run))
         co_return;
     if (error) {
         setDataSize(QStringLiteral("---"));
         co_await showErrorMessage(error);
-        if (!self || !current(RefreshSize_CancelSource, run))
+        if (!self || !current(RefreshSize_Run, run))
             co_return;
     }
     setIsRefreshingDataSize(false);
@@ -122,7 +124,7 @@ AppBackupInfo::OnAddFunction AppInfoPageModel::addToBackups(RunPtr run)
             return;
         platform::Dispatcher::post([self, run, item] {
             // A later run, a reset or the page leaving drops what this run still brings.
-            if (!self || !current(self->RefreshBackups_CancelSource, run))
+            if (!self || !current(self->RefreshBackups_Run, run))
                 return;
             self->m_backups->addSorted(item);
             self->setShowNoBackups(false);
@@ -135,10 +137,10 @@ QCoro::Task<> AppInfoPageModel::RefreshBackups()
     if (!m_appInfo || m_isRefreshingInfo || m_isRefreshingBackups)
         co_return;
     QPointer<AppInfoPageModel> self(this);
-    const RunPtr run = startRun(RefreshBackups_CancelSource);
+    const RunPtr run = startRun(RefreshBackups_Run);
     const std::shared_ptr<const Karvello::AppInfo> app = m_appInfo;
     const std::stop_token stop = run->stop.get_token();
-    auto stillCurrent = [&] { return self && current(RefreshBackups_CancelSource, run) && m_appInfo == app; };
+    auto stillCurrent = [&] { return self && current(RefreshBackups_Run, run) && m_appInfo == app; };
     setIsRefreshingBackups(true);
     setShowNoBackups(false);
     // The first error is shown once the listings have ended; a failing listing of the own backups

@@ -17,16 +17,6 @@ namespace {
 using OrvHelper::CultureHelper::getLocalizedString;
 using RestoreResult = AppInfoCached::RestoreResult;
 
-void busy(const QString& text)
-{
-    Busy::SetBusy(true, text, {}, nullptr, std::nullopt, std::nullopt, true);
-}
-
-void notBusy()
-{
-    Busy::SetBusy(false, {}, {}, nullptr, std::nullopt, std::nullopt, true);
-}
-
 void toast(bool success, const QString& text)
 {
     OrvHelper::UI::ShowToastNotification(success ? QStringLiteral("symbol_ok.png") : QStringLiteral("symbol_error.png"),
@@ -82,7 +72,7 @@ QCoro::Task<bool> AppInfoPageModel::Backup_Restore(AppBackupInfoPtr backup)
                             getLocalizedString(QStringLiteral("Yes")), getLocalizedString(QStringLiteral("No"))))
         co_return false;
 
-    busy(getLocalizedString(QStringLiteral("RestoringAppData")));
+    Busy::Raise(getLocalizedString(QStringLiteral("RestoringAppData")));
     // On a copy: the page refreshes its record when the window is activated again.
     const std::optional<platform::StorageFolder> dataFolder =
         co_await platform::runOnWorker(std::stop_token(), [copy = *app] { return copy.GetDataFolderFromPath(); });
@@ -94,7 +84,7 @@ QCoro::Task<bool> AppInfoPageModel::Backup_Restore(AppBackupInfoPtr backup)
         toast(false, failed);
         co_await report(result, failed);
     }
-    notBusy();
+    Busy::Lower();
     restoring.release();
     if (self) {
         setIsRestoring(false);
@@ -118,9 +108,9 @@ QCoro::Task<bool> AppInfoPageModel::Backup_ResetData()
                                                   getLocalizedString(QStringLiteral("Yes")),
                                                   getLocalizedString(QStringLiteral("No"))))
         co_return false;
-    busy(getLocalizedString(QStringLiteral("ResettingAppData")));
+    Busy::Raise(getLocalizedString(QStringLiteral("ResettingAppData")));
     const RestoreResult result = co_await app->ResetData();
-    notBusy();
+    Busy::Lower();
     if (result.Success) {
         toast(true, getLocalizedString(QStringLiteral("DataHasBeenResetedSuccessfully")));
     } else {
@@ -168,9 +158,9 @@ QCoro::Task<bool> AppInfoPageModel::Backup_Delete(AppBackupInfoPtr backup)
             co_return false;
         }
     }
-    busy(getLocalizedString(QStringLiteral("DeletingBackup"), QStringLiteral("Deleting Backup")));
+    Busy::Raise(getLocalizedString(QStringLiteral("DeletingBackup"), QStringLiteral("Deleting Backup")));
     const RestoreResult result = co_await backup->DeleteBackupData();
-    notBusy();
+    Busy::Lower();
     refreshing.release();
     if (!self)
         co_return result.Success;

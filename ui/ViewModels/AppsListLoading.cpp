@@ -34,10 +34,7 @@ Loaded readGrouped(SQLite::Database& cache, const std::optional<QString>& favori
         AppInfoCached::RefreshCachedIsFavorite(cache, favorites);
     }
     const std::vector<AppsListPageModel::Record> rows = CacheRows::ReadAll(cache);
-    auto groups = OrvHelper::CollectionHelper::GroupBy_Ex_Sorted(
-        rows, [](const AppsListPageModel::Record& app) { return GroupedListRules::groupOf(app->DisplayName()); },
-        GroupedListRules::GroupComparer<AppInfoCached>(), 0, GroupedListRules::ItemComparer<AppInfoCached>(), 0);
-    return {std::make_shared<AppsListPageModel::Groups>(std::move(groups)), int(rows.size())};
+    return {AppsListPageModel::Lists::grouped(rows), int(rows.size())};
 }
 
 bool isCancellation(const std::exception_ptr& error)
@@ -92,8 +89,7 @@ QCoro::Task<> AppsListPageModel::ReloadItems(bool _refreshCache)
         co_return;
     }
 
-    setAppsCount(loaded.count);
-    setApps(loaded.groups ? loaded.groups : std::make_shared<Groups>());
+    showList(m_lists, loaded.groups ? loaded.groups : std::make_shared<Groups>(), loaded.count);
     co_await Helper::StatusBar_ProgressIndicator_Visible(false, QString());
     if (!self)
         co_return;
@@ -111,7 +107,7 @@ QCoro::Task<> AppsListPageModel::RefreshCache()
     setIsRefreshingCache(true);
     RefreshCacheCanceld = false;
     ReloadItemsFromCashe = false;
-    if (!m_apps) {
+    if (!hasList()) {
         // A reload first; it runs this refresh again at its end.
         ReloadItemsCommand()->Execute();
         co_return;
@@ -148,27 +144,26 @@ QCoro::Task<> AppsListPageModel::RefreshCache()
 
 void AppsListPageModel::removeReported(const Record& record)
 {
-    if (!m_apps || !record)
+    if (!hasList() || !record)
         return;
-    auto key = std::make_shared<AppInfoCached>();
-    key->setFamilyName(record->FamilyName());
     // The count follows the records the list holds.
-    if (OrvHelper::CollectionHelper::RemoveItemInGroup(*m_apps, key,
-                                                       GroupedListRules::ItemEqualityComparer<AppInfoCached>()))
+    if (m_lists.remove({record}) > 0)
         setAppsCount(AppsCount() - 1);
 }
 
 void AppsListPageModel::addReported(const Record& record)
 {
-    if (!m_apps || !record)
+    if (!hasList() || !record)
         return;
     // One record per family name, as the cache holds one row per family name: an addition that a
     // cancelled run reported too takes the place of the one shown.
     removeReported(record);
-    OrvHelper::CollectionHelper::AddItemToGroupSorted(*m_apps, GroupedListRules::groupOf(record->DisplayName()), record,
-                                                      0, {}, GroupedListRules::ItemComparer<AppInfoCached>(),
-                                                      GroupedListRules::GroupComparer<AppInfoCached>());
+    OrvHelper::CollectionHelper::AddItemToGroupSorted(
+        *m_lists.groups(), GroupedListRules::groupOf(record->DisplayName()), record, 0, {},
+        GroupedListRules::ItemComparer<AppInfoCached>(), GroupedListRules::GroupComparer<AppInfoCached>());
     setAppsCount(AppsCount() + 1);
+    // The flat list of an applied filter shows the new record where it matches.
+    refilter();
 }
 
 } // namespace Karvello::Ui

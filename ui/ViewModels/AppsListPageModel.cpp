@@ -2,13 +2,9 @@
 #include "AppsListPageModel.h"
 
 #include "AppInfoPageModel.h"
-#include "CollectionSync.h"
-#include "GroupedListRules.h"
 
 #include "ui/Converters/LogoSource.h"
 #include "ui/kit/Commands.h"
-
-#include "library/collections/CollectionHelper.h"
 
 namespace Karvello::Ui {
 
@@ -43,13 +39,10 @@ QVariant appData(const AppsListPageModel::Record& record, int role)
 
 } // namespace
 
-AppsListPageModel::AppsListPageModel(QObject* parent) : GroupedListViewModel(parent)
-{
-    m_appsModel = new GroupedItemsModel<AppInfoCached>(appRoles(), appData, this);
-    m_filteredModel = new GroupedItemsModel<AppInfoCached>(appRoles(), appData, this);
-    m_filteredModel->setItems(m_appsFiltered);
-    setModels(m_appsModel, m_filteredModel);
-}
+AppsListPageModel::AppsListPageModel(QObject* parent)
+    : GroupedListViewModel(m_lists, parent),
+      m_lists(appRoles(), appData, this)
+{}
 
 AppsListPageModel::~AppsListPageModel()
 {
@@ -118,19 +111,9 @@ kit::DelegateCommand* AppsListPageModel::IsFavoriteCommand()
     return m_isFavoriteCommand;
 }
 
-AppsListPageModel::Record AppsListPageModel::appAt(int row) const
-{
-    return m_appsModel->itemAt(row);
-}
-
-AppsListPageModel::Record AppsListPageModel::filteredAppAt(int row) const
-{
-    return m_filteredModel->itemAt(row);
-}
-
 QCoro::Task<> AppsListPageModel::OnNavigatedToAsync(QVariant, kit::NavigationMode mode, QVariantHash)
 {
-    const bool present = AppsCount() != 0 && m_apps;
+    const bool present = AppsCount() != 0 && hasList();
     if ((mode == kit::Navigation::Back || mode == kit::Navigation::Forward) && !RefreshCacheCanceld &&
         !ReloadItemsFromCashe && present)
         co_return;
@@ -168,25 +151,6 @@ void AppsListPageModel::cancel(const Source& source)
         source->request_stop();
 }
 
-void AppsListPageModel::setApps(std::shared_ptr<Groups> groups)
-{
-    const bool had = hasList();
-    m_apps = std::move(groups);
-    m_appsModel->setGroups(m_apps);
-    if (had != hasList())
-        emit hasListChanged();
-}
-
-void AppsListPageModel::filterInto(const QString& text)
-{
-    std::vector<Record> matches;
-    for (const Record& app : OrvHelper::CollectionHelper::WhereItemsInGroups(
-             *m_apps, [&text](const Record& app) { return GroupedListRules::matchesFilter(app->DisplayName(), text); }))
-        matches.push_back(app);
-    syncItems(*m_appsFiltered, matches);
-    m_hasFiltered = true;
-}
-
 QCoro::Task<> AppsListPageModel::NavigateToAppInfoPage(Record app)
 {
     if (!app)
@@ -197,18 +161,6 @@ QCoro::Task<> AppsListPageModel::NavigateToAppInfoPage(Record app)
 void AppsListPageModel::openApp(const QVariant& record)
 {
     kit::startCommand(NavigateToAppInfoPage(record.value<Record>()));
-}
-
-void AppsListPageModel::changeFavoritesOfRows(const QList<int>& rows, bool isFavorite)
-{
-    std::vector<Record> records;
-    for (const int row : rows) {
-        if (Record app = appAt(row))
-            records.push_back(std::move(app));
-    }
-    if (records.empty())
-        return;
-    kit::startCommand(ChangeFavorites(std::move(records), isFavorite));
 }
 
 } // namespace Karvello::Ui

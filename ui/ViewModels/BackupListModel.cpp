@@ -1,10 +1,9 @@
 #include "BackupListModel.h"
 
 #include "library/collections/CollectionHelperSorted.h"
+#include "library/converters/DateTimeConverters.h"
+#include "library/converters/TextConverters.h"
 #include "library/culture/CultureHelper.h"
-#include "library/helpers/StorageHelperSizeText.h"
-
-#include <QLocale>
 
 namespace Karvello::Ui {
 
@@ -67,12 +66,15 @@ QVariant BackupListModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
     case NameRole:
         return backup->BackupName();
+    // The texts of sizes and dates are the converters' own, as everywhere else.
     case SizeRole:
         return backup->ZipFileSize()
-                   ? OrvHelper::StorageHelper::ConvertTheMeasurementUnitOfFileSize(*backup->ZipFileSize(), true, 2)
+                   ? OrvHelper::Converters::FileSizeToStringConverter().Convert(
+                         QVariant::fromValue(*backup->ZipFileSize()), QMetaType::fromType<QString>(), {}, {})
                    : OrvHelper::CultureHelper::getLocalizedString(QStringLiteral("UnknownSize"));
     case DateRole:
-        return backup->DateTimeUTC() ? QLocale().toString(backup->DateTimeUTC()->toLocalTime(), QLocale::ShortFormat)
+        return backup->DateTimeUTC() ? OrvHelper::Converters::DateTimeUTCToLocalStringConverter().Convert(
+                                           backup->DateTimeUTC()->toQDateTime(), QMetaType::fromType<QString>(), {}, {})
                                      : OrvHelper::CultureHelper::getLocalizedString(QStringLiteral("UnknownDate"));
     case InCollectionRole:
         return backup->IsMinAppBackupInfo();

@@ -7,12 +7,9 @@
 
 namespace Karvello::Ui::CollectionBackupOutcome {
 
-namespace {
-QString L(const QString& key)
-{
-    return OrvHelper::CultureHelper::getLocalizedString(key);
-}
+using OrvHelper::CultureHelper::L;
 
+namespace {
 // The first line, then the counts in the text of key, whose plural form follows the total.
 QString counted(const QString& first, const QString& key, int backedupCount, int count)
 {
@@ -22,8 +19,9 @@ QString counted(const QString& first, const QString& key, int backedupCount, int
 }
 } // namespace
 
-Toast Of(bool canceled, int count, const std::optional<AppsBackupCollection::CollectionResult>& result,
-         const std::exception_ptr& error)
+namespace {
+Toast toastOf(bool canceled, int count, const std::optional<AppsBackupCollection::CollectionResult>& result,
+              const std::exception_ptr& error)
 {
     const int backedupCount = result && result->Result ? int(result->SuccessedProgress.value_or(0)) : 0;
     if (canceled)
@@ -41,6 +39,19 @@ Toast Of(bool canceled, int count, const std::optional<AppsBackupCollection::Col
                                QStringLiteral("AppsDataHaveBeenBackedUpSeeReport"), backedupCount, count)};
     return {true, counted(L(QStringLiteral("OperationFinished")),
                           QStringLiteral("AppsDataHaveBeenBackedUpWithNoExceptions"), backedupCount, count)};
+}
+} // namespace
+
+Toast Of(bool canceled, int count, const std::optional<AppsBackupCollection::CollectionResult>& result,
+         const std::exception_ptr& error, int leftOut)
+{
+    Toast toast = toastOf(canceled, count, result, error);
+    if (leftOut > 0)
+        toast.text +=
+            QStringLiteral("\r\n") + OrvHelper::formatText(OrvHelper::CultureHelper::GetPluralLocalizedString(
+                                                               QStringLiteral("BackupSelected_LeftOut"), leftOut),
+                                                           {QString::number(leftOut)});
+    return toast;
 }
 
 } // namespace Karvello::Ui::CollectionBackupOutcome

@@ -26,14 +26,11 @@
 
 namespace Karvello::Ui::CollectionBackupRun {
 
+using OrvHelper::CultureHelper::L;
+
 namespace {
 
 using OrvHelper::Progresses::ProgressInfo;
-
-QString L(const QString& key)
-{
-    return OrvHelper::CultureHelper::getLocalizedString(key);
-}
 
 // What one run keeps from the button to its toast.
 struct Run {
@@ -45,6 +42,8 @@ struct Run {
     // Favourites whose records are still to be found once the name is confirmed.
     std::vector<FavoritePtr> favorites;
     int count = 0;
+    // Chosen favourites that are not installed, not tried.
+    int leftOut = 0;
 
     // The cancel button while the run may still be cancelled.
     BusyCancel cancel() const { return source.stop_requested() ? BusyCancel() : BusyCancel(cancelCommand.get()); }
@@ -58,7 +57,7 @@ using RunPtr = std::shared_ptr<Run>;
 
 // Whether the collections of the backup folder hold a folder that a collection of that name would
 // replace: the same clean name, ignoring case, as storage matches names. Blocking.
-bool wouldReplace(const platform::StorageFolder& backupFolder, const QString& name)
+bool holdsCollectionNamed(const platform::StorageFolder& backupFolder, const QString& name)
 {
     const std::optional<platform::StorageFolder> collections =
         AppsBackupCollection::GetAppsBackupCollectionFolder(backupFolder);
@@ -78,7 +77,7 @@ QCoro::Task<bool> mayReplace(std::optional<platform::StorageFolder> backupFolder
     if (!backupFolder)
         co_return true;
     const bool replaces = co_await platform::runOnWorker(
-        std::stop_token(), [folder = *backupFolder, name] { return wouldReplace(folder, name); });
+        std::stop_token(), [folder = *backupFolder, name] { return holdsCollectionNamed(folder, name); });
     if (!replaces)
         co_return true;
     co_return co_await OrvHelper::UI::ShowMessageYesNo(
@@ -144,7 +143,7 @@ QCoro::Task<> backUpNamed(RunPtr run, QString name)
     overlay.release();
     Busy::SetBusy(false, QString(), QString(), nullptr, std::nullopt, std::nullopt, false);
     const CollectionBackupOutcome::Toast outcome =
-        CollectionBackupOutcome::Of(run->source.stop_requested(), run->count, result, error);
+        CollectionBackupOutcome::Of(run->source.stop_requested(), run->count, result, error, run->leftOut);
     OrvHelper::UI::ShowToastNotification(outcome.ok ? QStringLiteral("symbol_ok.png")
                                                     : QStringLiteral("symbol_error.png"),
                                          outcome.text, OrvHelper::UI::NotificationAudioNames::Default, QString());
@@ -191,6 +190,8 @@ QCoro::Task<> BackupFavorites(std::vector<FavoritePtr> favs)
     for (FavoritePtr& favorite : favs) {
         if (favorite && favorite->IsInstalled().value_or(false))
             run->favorites.push_back(std::move(favorite));
+        else if (favorite)
+            ++run->leftOut;
     }
     if (run->favorites.empty())
         co_return;

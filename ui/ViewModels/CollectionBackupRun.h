@@ -24,7 +24,7 @@ using Records = std::vector<std::shared_ptr<AppInfoCached>>;
 QCoro::Task<> BackupApps(Records apps);
 // The installed ones of the favourites, in their order; nothing when none is installed. Their
 // application records are found once the name is confirmed, behind the overlay, one at a time; a
-// favourite without one is left out and not counted.
+// favourite without one is left out and not counted; the toast names those not installed.
 QCoro::Task<> BackupFavorites(std::vector<FavoritePtr> favs);
 
 // The name the dialog proposes for a collection made at that local time.

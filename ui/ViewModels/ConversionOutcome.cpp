@@ -11,12 +11,9 @@
 
 namespace Karvello::Ui::ConversionOutcome {
 
-namespace {
+using OrvHelper::CultureHelper::L;
 
-QString L(const QString& key)
-{
-    return OrvHelper::CultureHelper::getLocalizedString(key);
-}
+namespace {
 
 // A line feed and a carriage return between the lines of a toast.
 QString lines(const QStringList& parts)

@@ -22,12 +22,9 @@
 
 namespace Karvello::Ui {
 
-namespace {
+using OrvHelper::CultureHelper::L;
 
-QString L(const QString& key)
-{
-    return OrvHelper::CultureHelper::getLocalizedString(key);
-}
+namespace {
 
 QCoro::Task<> showStatus(bool show, QString text)
 {

@@ -1,12 +1,8 @@
 // The favourites' state, their commands, the navigation hooks and the filter.
 #include "FavoritesPageViewModel.h"
 
-#include "CollectionSync.h"
-#include "GroupedListRules.h"
-
 #include "ui/Converters/LogoSource.h"
 
-#include "library/collections/CollectionHelper.h"
 #include "library/culture/CultureHelper.h"
 
 #include <QPointer>
@@ -54,12 +50,10 @@ QVariant favoriteData(const FavoritesPageViewModel::Record& record, int role)
 
 } // namespace
 
-FavoritesPageViewModel::FavoritesPageViewModel(QObject* parent) : GroupedListViewModel(parent)
+FavoritesPageViewModel::FavoritesPageViewModel(QObject* parent)
+    : GroupedListViewModel(m_lists, parent),
+      m_lists(favoriteRoles(), favoriteData, this)
 {
-    m_favoritesModel = new GroupedItemsModel<Favorite>(favoriteRoles(), favoriteData, this);
-    m_filteredModel = new GroupedItemsModel<Favorite>(favoriteRoles(), favoriteData, this);
-    m_filteredModel->setItems(m_appsFiltered);
-    setModels(m_favoritesModel, m_filteredModel);
     connect(this, &GroupedListViewModel::IsFilteringAppsChanged, this, &FavoritesPageViewModel::IsWorkingChanged);
     connect(this, &FavoritesPageViewModel::IsRefreshingChanged, this, &FavoritesPageViewModel::IsWorkingChanged);
 }
@@ -166,51 +160,9 @@ QCoro::Task<> FavoritesPageViewModel::ChangeShowNotInstalledOnly(bool __ShowNotI
         self->FilterApps(self->AppsFilterText());
 }
 
-void FavoritesPageViewModel::setFavorites(std::shared_ptr<Groups> groups)
-{
-    const bool had = hasList();
-    m_favorites = std::move(groups);
-    m_favoritesModel->setGroups(m_favorites);
-    if (had != hasList())
-        emit hasListChanged();
-}
-
-void FavoritesPageViewModel::filterInto(const QString& text)
-{
-    std::vector<Record> matches;
-    for (const Record& fav : OrvHelper::CollectionHelper::WhereItemsInGroups(*m_favorites, [&text](const Record& fav) {
-             return GroupedListRules::matchesFilter(fav->DisplayName(), text);
-         }))
-        matches.push_back(fav);
-    syncItems(*m_appsFiltered, matches);
-    m_hasFiltered = true;
-}
-
-FavoritesPageViewModel::Record FavoritesPageViewModel::favoriteAt(int row) const
-{
-    return m_favoritesModel->itemAt(row);
-}
-
-FavoritesPageViewModel::Record FavoritesPageViewModel::filteredFavoriteAt(int row) const
-{
-    return m_filteredModel->itemAt(row);
-}
-
 void FavoritesPageViewModel::openFavorite(const QVariant& record)
 {
     kit::startCommand(NavigateToAppInfoPage(record.value<Record>()));
-}
-
-void FavoritesPageViewModel::changeFavoritesOfRows(const QList<int>& rows, bool isFavorite)
-{
-    std::vector<Record> favorites;
-    for (const int row : rows) {
-        if (Record fav = favoriteAt(row))
-            favorites.push_back(std::move(fav));
-    }
-    if (favorites.empty())
-        return;
-    kit::startCommand(ChangeFavorites(std::move(favorites), isFavorite));
 }
 
 } // namespace Karvello::Ui

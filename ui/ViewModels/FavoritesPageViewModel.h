@@ -1,9 +1,7 @@
 #pragma once
 
-#include "GroupedItemsModel.h"
 #include "GroupedListViewModel.h"
-
-#include "ui/Behaviors/ListViewSelection.h"
+#include "RecordLists.h"
 
 #include "ui/kit/Commands.h"
 #include "ui/kit/DelegateCommand.h"
@@ -11,7 +9,6 @@
 #include "engine/favorites/Favorite.h"
 
 #include <QCoro/QCoroTask>
-#include <QList>
 #include <QMetaType>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
@@ -26,9 +23,9 @@ namespace Karvello::Ui {
 // The view model of the favourites: the rows of "Favorites.db" in the backup folder with whether each
 // application is installed now, grouped as the application list groups, with its filter and Back
 // rule; the view of those not installed only; the export and import of the favourites file; the way
-// to an installed favourite's page or to a missing one's store page; the favourite flags of a
-// selection. A refresh, an export and an import each hold IsRefreshing while they run: it reads false
-// only when none does. Interface thread only.
+// to an installed favourite's page or to a missing one's store page; what the shared commands of a
+// selection do with favourites. A refresh, an export and an import each hold IsRefreshing while they run: it reads
+// false only when none does. Interface thread only.
 class FavoritesPageViewModel : public Karvello::Ui::GroupedListViewModel {
     Q_OBJECT
     QML_ELEMENT
@@ -38,9 +35,6 @@ class FavoritesPageViewModel : public Karvello::Ui::GroupedListViewModel {
     Q_PROPERTY(bool isImporting READ IsImporting NOTIFY IsImportingChanged)
     Q_PROPERTY(bool isWorking READ IsWorking WRITE setIsWorking NOTIFY IsWorkingChanged)
     Q_PROPERTY(bool showNotInstalledOnly READ ShowNotInstalledOnly NOTIFY ShowNotInstalledOnlyChanged)
-    // The favourite buttons of the selection are at work.
-    Q_PROPERTY(bool isChangingFavorites READ IsChangingFavorites NOTIFY IsChangingFavoritesChanged)
-    Q_PROPERTY(bool isPreparingBackup READ IsPreparingBackup NOTIFY IsPreparingBackupChanged)
     Q_PROPERTY(kit::DelegateCommand* refreshCommand READ RefreshCommand CONSTANT)
     Q_PROPERTY(kit::DelegateCommand* exportCommand READ ExportCommand CONSTANT)
     Q_PROPERTY(kit::DelegateCommand* importCommand READ ImportCommand CONSTANT)
@@ -51,8 +45,9 @@ class FavoritesPageViewModel : public Karvello::Ui::GroupedListViewModel {
     Q_PROPERTY(kit::DelegateCommand* goToStoreCommand READ GoToStoreCommand CONSTANT)
 public:
     using Record = FavoritePtr;
-    using Groups = GroupedItemsModel<Favorite>::Groups;
-    using Items = GroupedItemsModel<Favorite>::Items;
+    using Lists = RecordLists<Favorite>;
+    using Groups = Lists::Groups;
+    using Items = Lists::Items;
 
     // The rows' roles besides "groupKey". "isFavorite" is always true; "notInstalled" is set once the
     // installed check has found no package.
@@ -69,9 +64,8 @@ public:
     explicit FavoritesPageViewModel(QObject* parent = nullptr);
 
     // The grouped list, null until the first refresh; the favourites matching the filter.
-    const std::shared_ptr<Groups>& Favorites() const { return m_favorites; }
-    const Items& AppsFiltered() const { return *m_appsFiltered; }
-    bool hasList() const override { return m_favorites != nullptr; }
+    const std::shared_ptr<Groups>& Favorites() const { return m_lists.groups(); }
+    const Items& AppsFiltered() const { return m_lists.filtered(); }
 
     bool ShowNoFavorites() const { return m_showNoFavorites; }
     bool IsRefreshing() const { return m_refreshHolds > 0; }
@@ -80,9 +74,6 @@ public:
     bool IsWorking() const { return m_isWorking || IsFilteringApps() || IsRefreshing(); }
     void setIsWorking(bool value);
     bool ShowNotInstalledOnly() const { return m_showNotInstalledOnly; }
-    bool IsChangingFavorites() const { return m_isChangingFavorites; }
-    // From the backup press until the collection's name is asked.
-    bool IsPreparingBackup() const { return m_isPreparingBackup; }
 
     kit::DelegateCommand* RefreshCommand();
     kit::DelegateCommand* ExportCommand();
@@ -104,19 +95,16 @@ public:
     QCoro::Task<> NavigateToAppInfoPage(Record fav);
     // Opens the store page; tells the user when nothing took the address.
     static QCoro::Task<> GoToStore(Record fav);
-    // Marks or unmarks the favourites in both databases behind the busy overlay. The list stays as it
-    // is until the next refresh.
+    // Marks or unmarks the favourites in both databases; those unmarked leave the list at once.
     QCoro::Task<> ChangeFavorites(std::vector<Record> favorites, bool isFavorite);
 
-    Record favoriteAt(int row) const;
-    Record filteredFavoriteAt(int row) const;
+    Record favoriteAt(int row) const { return m_lists.at(row); }
+    Record filteredFavoriteAt(int row) const { return m_lists.filteredAt(row); }
 
-    // For the markup: a row's record opens; the selected rows of the grouped list become favourites
-    // or stop being ones.
+    // For the markup: a row's record opens.
     Q_INVOKABLE void openFavorite(const QVariant& record);
-    Q_INVOKABLE void changeFavoritesOfRows(const QList<int>& rows, bool isFavorite);
-    // Backs the installed ones of the selected rows up into a backup collection, unless a refresh runs.
-    Q_INVOKABLE void backupSelected(Karvello::Ui::ListViewSelection* selection);
+    // Backs the installed ones up into a backup collection, unless a refresh runs; the toast names how
+    // many were left out.
     QCoro::Task<> BackupApps(std::vector<Record> favs);
 
 signals:
@@ -126,40 +114,26 @@ signals:
     void IsImportingChanged();
     void IsWorkingChanged();
     void ShowNotInstalledOnlyChanged();
-    void IsChangingFavoritesChanged();
-    void IsPreparingBackupChanged();
 
 protected:
-    void filterInto(const QString& text) override;
-    int filteredCount() const override { return m_hasFiltered ? int(m_appsFiltered->size()) : 0; }
+    QCoro::Task<> changeFavorites(Rows rows, bool isFavorite) override;
+    QCoro::Task<> backup(Rows rows) override;
+    // Some selected favourite is installed, and no refresh runs.
+    bool canBackup(const Rows& rows) const override;
 
 private:
     // Holds IsRefreshing until released or destroyed; a view model gone by then is left alone.
     kit::ScopedFlag holdRefreshing();
     void setIsExporting(bool value) { update(m_isExporting, value, &FavoritesPageViewModel::IsExportingChanged); }
     void setIsImporting(bool value) { update(m_isImporting, value, &FavoritesPageViewModel::IsImportingChanged); }
-    void setIsChangingFavorites(bool value)
-    {
-        update(m_isChangingFavorites, value, &FavoritesPageViewModel::IsChangingFavoritesChanged);
-    }
-    void setIsPreparingBackup(bool value)
-    {
-        update(m_isPreparingBackup, value, &FavoritesPageViewModel::IsPreparingBackupChanged);
-    }
-    void setFavorites(std::shared_ptr<Groups> groups);
 
-    std::shared_ptr<Groups> m_favorites;
-    std::shared_ptr<Items> m_appsFiltered = std::make_shared<Items>();
-    bool m_hasFiltered = false;
-    GroupedItemsModel<Favorite>* m_favoritesModel = nullptr;
-    GroupedItemsModel<Favorite>* m_filteredModel = nullptr;
+    Lists m_lists;
     bool m_showNoFavorites = false;
     int m_refreshHolds = 0;
     bool m_isExporting = false;
     bool m_isImporting = false;
     bool m_isWorking = false;
     bool m_showNotInstalledOnly = false;
-    bool m_isChangingFavorites = false;
 
     kit::DelegateCommand* m_refreshCommand = nullptr;
     kit::DelegateCommand* m_exportCommand = nullptr;
@@ -167,7 +141,6 @@ private:
     kit::DelegateCommand* m_toggleShowNotInstalledOnlyCommand = nullptr;
     kit::DelegateCommand* m_changeShowNotInstalledOnlyCommand = nullptr;
     kit::DelegateCommand* m_goToStoreCommand = nullptr;
-    bool m_isPreparingBackup = false;
 };
 
 } // namespace Karvello::Ui

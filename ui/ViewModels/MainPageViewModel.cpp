@@ -3,7 +3,6 @@
 #include "ui/Views/Shell.h"
 #include "ui/kit/HamburgerMenu.h"
 #include "ui/kit/NavigationService.h"
-#include "ui/kit/PageTypes.h"
 
 namespace Karvello::Ui {
 
@@ -11,16 +10,6 @@ namespace {
 const QString appsListPage = QStringLiteral("AppsListPage");
 const QString settingsPage = QStringLiteral("SettingsPage");
 } // namespace
-
-bool MainPageViewModel::CanGotoAppsList() const
-{
-    return kit::PageExists(appsListPage);
-}
-
-bool MainPageViewModel::CanGotoSettings() const
-{
-    return kit::PageExists(settingsPage);
-}
 
 void MainPageViewModel::GotoAppsList()
 {

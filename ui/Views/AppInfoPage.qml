@@ -21,6 +21,16 @@ PageEx {
         objectName: "ViewModel"
     }
 
+    // The page is kept between visits: another application starts at the top.
+    property string shownFamilyName
+    readonly property string familyName: vm.hasAppInfo ? vm.familyName : ""
+    onFamilyNameChanged: {
+        if (root.familyName.length > 0 && root.familyName !== root.shownFamilyName) {
+            root.shownFamilyName = root.familyName;
+            mainLayout.contentY = 0;
+        }
+    }
+
     header: PageHeader {
         objectName: "PageHeader"
         text: vm.hasAppInfo ? vm.displayName : Texts.get("LoadingAppInfo")

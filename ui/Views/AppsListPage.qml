@@ -18,29 +18,9 @@ PageEx {
 
     // Multi-selection on or off; none toggles it.
     function changeSelectMode(_Select) {
-        list.behavior.changeSelectionMode(_Select === undefined ? null : _Select);
+        appsListPage.list.behavior.changeSelectionMode(_Select === undefined ? null : _Select);
     }
-    function bSelect_Click() {
-        appsListPage.changeSelectMode(undefined);
-    }
-    function bFavorite_Click(isFavorite) {
-        vm.changeFavoritesOfRows(list.selection.selectedRows(), isFavorite);
-    }
-    // The selected rows into a backup collection; the button is off while the run is prepared.
-    function bBackupSelected_Click() {
-        vm.backupSelected(list.selection);
-    }
-    function autoSuggestBox_TextChanged_1() {
-        vm.FilterApps(autoSuggestBox.text);
-    }
-
-    Component.onCompleted: vm.allowBackFunc = function () {
-        if (list.selection.isMultiSelectCheckBoxEnabled) {
-            appsListPage.changeSelectMode(false);
-            return false;
-        }
-        return true;
-    }
+    readonly property GroupedListView list: pane.list
 
     header: PageHeader {
         id: pageHeader
@@ -56,9 +36,9 @@ PageEx {
             AppBarButton {
                 id: bSelectAll
                 objectName: "bSelectAll"
-                visible: list.behavior.multiSelectControlsVisible
-                text: list.behavior.selectAllLabel
-                icon.name: list.behavior.selectAllIcon
+                visible: appsListPage.list.behavior.multiSelectControlsVisible
+                text: appsListPage.list.behavior.selectAllLabel
+                icon.name: appsListPage.list.behavior.selectAllIcon
             },
             AppBarSeparator {
                 visible: bSelectAll.visible
@@ -66,20 +46,20 @@ PageEx {
             AppBarButton {
                 id: bFavorite
                 objectName: "bFavorite"
-                visible: list.behavior.multiSelectControlsVisible
+                visible: appsListPage.list.behavior.multiSelectControlsVisible
                 enabled: !vm.isChangingFavorites
                 text: Texts.get("AppsListPage_Favorite", "Favourite")
                 icon.name: "star"
-                onTriggered: appsListPage.bFavorite_Click(true)
+                onTriggered: vm.changeFavoritesOfSelection(appsListPage.list.selection, true)
             },
             AppBarButton {
                 id: bUnFavorite
                 objectName: "bUnFavorite"
-                visible: list.behavior.multiSelectControlsVisible
+                visible: appsListPage.list.behavior.multiSelectControlsVisible
                 enabled: !vm.isChangingFavorites
                 text: Texts.get("AppsListPage_UnFavorite", "Unfavourite")
                 icon.name: "star_border"
-                onTriggered: appsListPage.bFavorite_Click(false)
+                onTriggered: vm.changeFavoritesOfSelection(appsListPage.list.selection, false)
             },
             AppBarSeparator {
                 visible: bFavorite.visible
@@ -87,11 +67,12 @@ PageEx {
             AppBarButton {
                 id: bBackupSelected
                 objectName: "bBackupSelected"
-                visible: list.behavior.multiSelectControlsVisible
-                enabled: list.selection.selectedCount > 0 && !vm.isPreparingBackup
+                visible: appsListPage.list.behavior.multiSelectControlsVisible
+                enabled: appsListPage.list.selection.revision >= 0 && vm.canBackupSelection(appsListPage.list.selection)
+                         && !vm.isPreparingBackup
                 text: Texts.get("BackupSelected", "Back up")
                 icon.name: "backup"
-                onTriggered: appsListPage.bBackupSelected_Click()
+                onTriggered: vm.backupSelected(appsListPage.list.selection)
             },
             AppBarSeparator {
                 id: appBarSeparator_backup
@@ -103,7 +84,7 @@ PageEx {
                 objectName: "bSelect"
                 text: Texts.get("AppsListPage_Select", "Select")
                 icon.name: "checklist"
-                onTriggered: appsListPage.bSelect_Click()
+                onTriggered: appsListPage.changeSelectMode(undefined)
             },
             AppBarButton {
                 id: bRefreshCache
@@ -134,126 +115,24 @@ PageEx {
     }
 
     // On a wide window the list keeps a width that a row can be read across.
-    ColumnLayout {
+    RecordListPane {
+        id: pane
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         anchors.left: parent.left
         width: Math.min(parent.width, 760)
-        spacing: 0
-
-        RowLayout {
-            Layout.fillWidth: true
-            Layout.margins: Theme.spacingM
-            Layout.bottomMargin: Theme.spacingXS
-            spacing: Theme.spacingXS
-
-            TextField {
-                id: autoSuggestBox
-                objectName: "autoSuggestBox"
-                Layout.fillWidth: true
-                placeholderText: Texts.get("AppsListPage_FilterPlaceholder", "Search apps")
-                inputMethodHints: Qt.ImhNoPredictiveText
-                enabled: vm.hasList
-                onTextChanged: appsListPage.autoSuggestBox_TextChanged_1()
-                Keys.onPressed: event => {
-                    if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
-                        vm.FilterApps(autoSuggestBox.text);
-                        event.accepted = true;
-                    } else if (event.key === Qt.Key_Down) {
-                        (vm.isAppsFiltered ? list.filteredListView : list.listView).forceActiveFocus();
-                        event.accepted = true;
-                    }
-                }
-            }
-            IconButton {
-                id: clearButton
-                objectName: "bClearFilter"
-                // Always laid out, so that the box does not move as it appears.
-                enabled: autoSuggestBox.text.length > 0
-                opacity: enabled ? 1 : 0
-                icon: "close"
-                label: Texts.get("AppsListPage_ClearFilter", "Clear the search")
-                display: AbstractButton.IconOnly
-                onClicked: autoSuggestBox.clear()
-            }
-        }
-
-        // The filter shown follows the view model's: Back clears it there.
-        Connections {
-            target: vm
-            function onAppsFilterTextChanged() {
-                if (autoSuggestBox.text !== vm.appsFilterText)
-                    autoSuggestBox.text = vm.appsFilterText;
-            }
-            function onIsAppsFilteredChanged() {
-                if (!vm.isAppsFiltered && autoSuggestBox.text.length > 0)
-                    autoSuggestBox.clear();
-            }
-        }
-
-        Label {
-            id: tbCount
-            objectName: "tbCount"
-            Layout.fillWidth: true
-            Layout.leftMargin: Theme.spacingM
-            Layout.rightMargin: Theme.spacingM
-            Layout.bottomMargin: Theme.spacingXS
-            visible: vm.hasList
-            text: vm.isAppsFiltered ? Texts.plural("AppsListPage_Count", vm.appsFilterCount, [vm.appsFilterCount])
-                                    : Texts.plural("AppsListPage_Count", vm.appsCount, [vm.appsCount])
-            textFormat: Text.PlainText
-            elide: Text.ElideRight
-            font.pixelSize: Theme.fontCaption
-            color: Theme.secondaryForeground
-        }
-
-        Item {
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-
-            GroupedListView {
-                id: list
-                objectName: "appsList"
-                anchors.fill: parent
-                groupsModel: vm.groupsModel
-                filteredModel: vm.filteredModel
-                showFiltered: vm.isAppsFiltered
-                behavior.selectAllButton: bSelectAll
-                onAppClicked: record => vm.openApp(record)
-                onFavoriteToggled: record => vm.isFavoriteCommand.Execute(record)
-            }
-
-            Label {
-                id: tbNoresults
-                objectName: "tbNoresults"
-                anchors.centerIn: parent
-                width: parent.width - 2 * Theme.spacingL
-                visible: vm.showNoResultsFor
-                text: Texts.format("AppsListPage_NoResults", [vm.appsFilterText], "No apps match \u201C{0}\u201D.")
-                textFormat: Text.PlainText
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.Wrap
-                font.pixelSize: Theme.fontBody
-                color: Theme.secondaryForeground
-            }
-            Label {
-                objectName: "tbNoApps"
-                anchors.centerIn: parent
-                width: parent.width - 2 * Theme.spacingL
-                visible: vm.hasList && vm.appsCount === 0 && !vm.isAppsFiltered && !vm.isRefreshingCache
-                text: Texts.get("AppsListPage_NoApps", "No apps were found on the phone.")
-                textFormat: Text.PlainText
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.Wrap
-                font.pixelSize: Theme.fontBody
-                color: Theme.secondaryForeground
-            }
-            BusyIndicator {
-                objectName: "loadingRing"
-                anchors.centerIn: parent
-                running: vm.isLoadingItems && vm.appsCount === 0
-                visible: running
-            }
-        }
+        viewModel: vm
+        listObjectName: "appsList"
+        placeholderText: Texts.get("AppsListPage_FilterPlaceholder", "Search apps")
+        countText: vm.isAppsFiltered ? Texts.plural("AppsListPage_Count", vm.appsFilterCount, [vm.appsFilterCount])
+                                     : Texts.plural("AppsListPage_Count", vm.appsCount, [vm.appsCount])
+        noResultsText: Texts.format("AppsListPage_NoResults", [vm.appsFilterText], "No apps match \u201C{0}\u201D.")
+        emptyObjectName: "tbNoApps"
+        emptyText: Texts.get("AppsListPage_NoApps", "No apps were found on the phone.")
+        emptyShown: vm.hasList && vm.appsCount === 0 && !vm.isRefreshingCache
+        loading: vm.isLoadingItems
+        list.behavior.selectAllButton: bSelectAll
+        onAppClicked: record => vm.openApp(record)
+        onFavoriteToggled: record => vm.isFavoriteCommand.Execute(record)
     }
 }

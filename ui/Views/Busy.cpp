@@ -17,6 +17,30 @@ kit::ScopedFlag Busy::WhileLoading()
     });
 }
 
+void Busy::Raise(const QString& text)
+{
+    SetBusy(true, text, {}, nullptr, std::nullopt, std::nullopt, true);
+}
+
+void Busy::Lower()
+{
+    SetBusy(false, {}, {}, nullptr, std::nullopt, std::nullopt, false);
+}
+
+bool Busy::IsShown()
+{
+    const kit::ModalHost* host = kit::ModalHost::instance();
+    return host->IsModal() && host->modalContent() == kit::ModalHost::BusyContent;
+}
+
+void Busy::TakeDownIfShown()
+{
+    platform::Dispatcher::post([] {
+        if (IsShown())
+            apply(Request{false, QString(), QString(), nullptr, std::nullopt, std::nullopt, false});
+    });
+}
+
 void Busy::SetBusy(bool busy, const QString& text, const QString& subText, BusyCancel cancelCommand,
                    std::optional<double> ProgressValue, std::optional<QColor> backColor, bool showDoNotLeave)
 {

@@ -71,8 +71,16 @@ public:
     // not yet busy takes defaultModalBackground().
     static void SetBusy(bool busy, const QString& text, const QString& subText, BusyCancel cancelCommand,
                         std::optional<double> ProgressValue, std::optional<QColor> backColor, bool showDoNotLeave);
+    // The overlay with text alone (and the do-not-leave note), and taking it down.
+    static void Raise(const QString& text);
+    static void Lower();
     // The overlay with the text of "Loading", without a cancel button, for as long as the guard lives.
     static kit::ScopedFlag WhileLoading();
+    // Takes the overlay down when, by the time the queue reaches this, it is what the modal layer
+    // shows; a text dialog shown instead stays as it is.
+    static void TakeDownIfShown();
+    // The busy overlay is the modal content and up. Interface thread.
+    static bool IsShown();
 
     QString BusyText() const { return m_busyText; }
     QString SubText() const { return m_subText; }

@@ -25,7 +25,6 @@ PageEx {
     }
 
     footer: CommandBar {
-        visible: mainViewModel.canGotoSettings
         primaryCommands: [
             Action {
                 objectName: "AppBarSettings"
@@ -51,6 +50,8 @@ PageEx {
         Layout.fillWidth: true
         implicitHeight: Math.max(72, implicitContentHeight + topPadding + bottomPadding)
         padding: Theme.spacingM
+        // Tab reaches the tiles; Enter opens one.
+        focusPolicy: Qt.StrongFocus
         Accessible.name: title
         Accessible.description: description
         background: Rectangle {
@@ -125,7 +126,6 @@ PageEx {
             Tile {
                 id: bAppsList
                 objectName: "bAppsList"
-                visible: mainViewModel.canGotoAppsList
                 glyph: "apps"
                 title: Texts.get("MainPage_AppsList", "Apps")
                 description: Texts.get("MainPage_AppsList_Description", "Back up, restore or reset an app's data")
@@ -134,7 +134,6 @@ PageEx {
             Tile {
                 id: bSettings
                 objectName: "bSettings"
-                visible: mainViewModel.canGotoSettings
                 glyph: "settings"
                 title: Texts.get("MainPage_Settings", "Settings")
                 description: Texts.get("MainPage_Settings_Description",
@@ -144,7 +143,6 @@ PageEx {
             Tile {
                 id: bAbout
                 objectName: "bAbout"
-                visible: mainViewModel.canGotoSettings
                 glyph: "info"
                 title: Texts.get("MainPage_About", "About")
                 description: Texts.get("MainPage_About_Description", "Version, support and the forum")

@@ -1,7 +1,5 @@
 #include "HamburgerButtonInfo.h"
 
-#include "PageTypes.h"
-
 namespace kit {
 
 void HamburgerButtonInfo::setPageType(const QString& pageType)
@@ -9,7 +7,6 @@ void HamburgerButtonInfo::setPageType(const QString& pageType)
     if (m_pageType == pageType)
         return;
     m_pageType = pageType;
-    m_pageExists = PageExists(pageType);
     emit changed();
 }
 

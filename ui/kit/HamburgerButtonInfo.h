@@ -19,7 +19,6 @@ class HamburgerButtonInfo : public QObject {
     Q_PROPERTY(bool visible READ Visibility WRITE setVisibility NOTIFY changed)
     Q_PROPERTY(bool isChecked READ IsChecked WRITE setIsChecked NOTIFY changed)
     Q_PROPERTY(bool isEnabled READ IsEnabled WRITE setIsEnabled NOTIFY changed)
-    Q_PROPERTY(bool shown READ shown NOTIFY changed)
 public:
     using QObject::QObject;
 
@@ -32,7 +31,6 @@ public:
     void setIsChecked(bool checked);
     bool IsEnabled() const { return m_enabled; }
     void setIsEnabled(bool enabled);
-    bool shown() const { return m_visible && m_pageExists; }
 
 signals:
     void changed();
@@ -45,7 +43,6 @@ private:
     bool m_visible = true;
     bool m_checked = false;
     bool m_enabled = true;
-    bool m_pageExists = false;
 };
 
 } // namespace kit

@@ -62,14 +62,6 @@ bool NavigationService::leaveCurrent(NavigationMode mode)
     QQuickItem* page = currentPage();
     if (!page)
         return true;
-    // The page's own cancel function first: the list pages leave multi-selection this way.
-    const QVariant cancelFunction = page->property("cancelOnNavigatingFrom");
-    if (cancelFunction.isValid() && !cancelFunction.isNull()) {
-        QVariant cancelled;
-        QMetaObject::invokeMethod(page, "cancelNavigation", Q_RETURN_ARG(QVariant, cancelled));
-        if (cancelled.toBool())
-            return false;
-    }
     if (ViewModelBase* viewModel = viewModelOf(page)) {
         auto args = std::make_shared<NavigatingEventArgs>();
         args->NavigationMode = mode;

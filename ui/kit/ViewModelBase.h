@@ -46,13 +46,13 @@ public:
     virtual QCoro::Task<> OnNavigatingFromAsync(std::shared_ptr<NavigatingEventArgs> args);
 
 protected:
-    // Stores value and emits changed when it differs from what is stored.
-    template <typename T, typename Signal> bool Set(T& storage, const T& value, Signal changed)
+    // Stores value and emits changed when it differs from what is stored; answers whether it did.
+    template <typename T, typename Owner> bool update(T& storage, const T& value, void (Owner::*changed)())
     {
         if (storage == value)
             return false;
         storage = value;
-        (this->*changed)();
+        emit(static_cast<Owner*>(this)->*changed)();
         return true;
     }
 };

@@ -125,13 +125,28 @@ TEST(Converters, DatesBetweenUniversalAndLocalTime)
     const DateTimeUTCToLocalStringConverter text;
     EXPECT_EQ(convert(text, utc, stringType, "yyyy-MM-dd HH.mm.ss"), "2024-03-06 04.15.10");
     EXPECT_EQ(convertBack(text, "2024-03-06 04.15.10", dateTimeType, "yyyy-MM-dd HH.mm.ss"), utc);
-    // The locale's short format reads back, its year whole, to the minute it shows.
-    for (const char* locale : {"en_US", "de_DE"}) {
-        QLocale::setDefault(QLocale(locale));
+    // The locale's general format shows the year whole and the seconds, and reads back exactly; the
+    // locale's other usual forms read back too, to what they show.
+    for (const char* name : {"en_US", "de_DE", "ru_RU"}) {
+        const QLocale locale(name);
+        QLocale::setDefault(locale);
         const QString defaultText = convert(text, utc).toString();
         EXPECT_TRUE(defaultText.contains("2024")) << defaultText.toStdString();
-        EXPECT_EQ(convertBack(text, defaultText, dateTimeType).toDateTime(), utc.addSecs(-10))
-            << defaultText.toStdString();
+        EXPECT_TRUE(defaultText.contains("15:10")) << defaultText.toStdString();
+        EXPECT_EQ(convertBack(text, defaultText, dateTimeType).toDateTime(), utc) << defaultText.toStdString();
+        const QDateTime shown = utc.toLocalTime();
+        struct Form {
+            QString text;
+            QDateTime read;
+        };
+        const Form forms[] = {
+            {locale.toString(shown, QLocale::LongFormat), utc},
+            {locale.toString(shown.date(), QLocale::LongFormat), QDateTime(shown.date(), QTime(0, 0)).toUTC()},
+            {shown.toString(Qt::ISODate), utc},
+        };
+        for (const Form& form : forms)
+            EXPECT_EQ(convertBack(text, form.text, dateTimeType).toDateTime(), form.read)
+                << name << ": " << form.text.toStdString();
     }
     QLocale::setDefault(QLocale::system());
     EXPECT_FALSE(convert(text, QDateTime(), stringType).isValid());

@@ -1,5 +1,6 @@
 // The settings: keys, defaults, fallbacks, and the backup folder's operations.
 #include "AppFixture.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/TempDir.h"
 #include "support/Wait.h"
 
@@ -128,6 +129,15 @@ TEST_F(SettingsServiceTest, TheBackupFolderOpensOnlyWhileItIsAFolder)
         EXPECT_FALSE(wait(settings.BackupFolder_Storage())) << unusable.toStdString();
         EXPECT_EQ(settings.BackupFolder(), unusable) << "the setting is kept";
     }
+
+    // A folder that takes no new file is none either, so that the start asks for another.
+    settings.setBackupFolder(dir.qpath("Backups"));
+    {
+        const testing_support::ReadOnlyFolder readOnly(dir.path() / "Backups");
+        ASSERT_TRUE(readOnly.holds());
+        EXPECT_FALSE(wait(settings.BackupFolder_Storage()));
+    }
+    EXPECT_TRUE(wait(settings.BackupFolder_Storage()));
 }
 
 TEST_F(SettingsServiceTest, ChangingTheBackupFolderStoresTheChoiceAndCreatesTheFavourites)

@@ -3,6 +3,13 @@
 #include "AppInfoFixture.h"
 
 #include "ui/Services/DialogService.h"
+#include "ui/kit/Commands.h"
+
+#include "library/culture/CultureHelper.h"
+#include "platform/Error.h"
+
+#include <QCoro/QCoroTimer>
+#include <QTest>
 
 #include <QSettings>
 
@@ -157,6 +164,48 @@ TEST_F(BackupRestoreTest, ABackupThatWouldReplaceAnotherAsksFirst)
     enterName(QStringLiteral("Weekly"));
     ASSERT_TRUE(waitFor([&] { return rows().size() == 2; }));
     EXPECT_FALSE(Karvello::Ui::DialogService::instance()->current());
+}
+
+// A listed backup of exactly the name, in the other layout, lies elsewhere on disk; the user is asked
+// all the same, and no keeps the list as it was.
+TEST_F(BackupRestoreTest, ABackupNamedAsAListedOneOfTheOtherLayoutAsksFirst)
+{
+    setBackupToSingleFile(true);
+    writeZip(notesBackups() / "Monthly" / "AppData.zip", {{QStringLiteral("LocalState/notes.txt"), "old"}});
+    home.write(notesBackups() / "Monthly" / "AppInfo.txt",
+               notesDescription(QStringLiteral("Monthly"), QStringLiteral("2019-05-05T10:00:00Z")));
+    open(notesFullName);
+    ASSERT_EQ(rows(), QStringList{"Monthly"});
+
+    clickCommand(QStringLiteral("bBackupData"));
+    enterName(QStringLiteral("Monthly"));
+    EXPECT_TRUE(answerDialog(1).contains(QStringLiteral("Monthly")));
+    waitUntilIdle();
+    EXPECT_EQ(rows(), QStringList{"Monthly"});
+    EXPECT_EQ(namesIn(notesBackups()), std::set<std::string>{"Monthly"});
+}
+
+// An error that escapes another command while the name dialog is open is shown over it; the dialog
+// and what was typed stay, and the backup goes on under that name.
+TEST_F(BackupRestoreTest, AnErrorElsewhereLeavesTheOpenNameDialogAsItWas)
+{
+    open(notesFullName);
+    clickCommand(QStringLiteral("bBackupData"));
+    ASSERT_TRUE(waitForItem(window, QStringLiteral("tbEdit")));
+    QTest::qWait(0);
+    typeText(window, QStringLiteral("Typed before"));
+    kit::startCommand([]() -> QCoro::Task<> {
+        co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+        throw platform::Error(platform::ErrorKind::Io, QStringLiteral("Something else failed"));
+    }());
+    // The error is told in the person's words of its kind.
+    EXPECT_TRUE(answerDialog(0).contains(OrvHelper::CultureHelper::getLocalizedString(QStringLiteral("Error_Io"))));
+    QQuickItem* box = waitForItem(window, QStringLiteral("tbEdit"));
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->property("text").toString(), QStringLiteral("Typed before"));
+    click(window, QStringLiteral("bOK"));
+    ASSERT_TRUE(waitFor([&] { return rows() == QStringList{"Typed before"}; }));
+    waitUntilIdle();
 }
 
 } // namespace

@@ -150,5 +150,34 @@ TEST_F(ShowingTest, LeavingWithBackForgetsTheApplication)
         EXPECT_EQ(vm->backups()->count(), 0);
 }
 
+// Opened by family name, as the favourites open a page, for a package that is not there: the message
+// names what was looked for.
+TEST_F(ShowingTest, AMissingPackageIsNamedByWhatWasLookedFor)
+{
+    const QString family = QStringLiteral("Orvane.Missing_19dac5m78p6ew");
+    kit::startCommand(AppInfoPageModel::NavigateToAppInfoPage(family));
+    ASSERT_TRUE(showsPage(QStringLiteral("AppInfoPage")));
+    const QString message = answerDialog(0);
+    EXPECT_TRUE(message.contains(QStringLiteral("Cannot find the app ") + family + QStringLiteral(".")))
+        << message.toStdString();
+}
+
+// The page is kept between visits: one application's scroll position is not the next one's.
+TEST_F(ShowingTest, AnotherApplicationStartsAtTheTop)
+{
+    for (const QString& name : {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")})
+        singleFile(name, QStringLiteral("2019-05-05T10:00:00Z"));
+    open(notesFullName);
+    QQuickItem* flickable = findItem(window, QStringLiteral("mainLayout"));
+    ASSERT_TRUE(flickable);
+    const double bottom = flickable->property("contentHeight").toDouble() - flickable->height();
+    ASSERT_GT(bottom, 0);
+    flickable->setProperty("contentY", bottom);
+    click(findItem(kit::NavigationService::instance()->currentPage(), QStringLiteral("BackButton")));
+    ASSERT_TRUE(showsPage(QStringLiteral("MainPage")));
+    open(weatherFullName);
+    EXPECT_EQ(findItem(window, QStringLiteral("mainLayout"))->property("contentY").toDouble(), 0);
+}
+
 } // namespace
 } // namespace testing_support::ui

@@ -214,7 +214,8 @@ TEST_F(CollectTest, TheFavouritesPageBacksUpItsInstalledSelectedFavourites)
     const int toasts = toastsShown;
     enterName(QStringLiteral("Favourites"));
     EXPECT_EQ(toastAfterRun(toasts), localized("OperationFinished") +
-                                         QStringLiteral("\n1 of 1 apps data have been backed up with no exceptions"));
+                                         QStringLiteral("\n1 of 1 apps data have been backed up with no exceptions") +
+                                         QStringLiteral("\n1 favourite is not installed and was left out."));
     EXPECT_EQ(members(QStringLiteral("Favourites")), QStringList{notesFamily});
 }
 

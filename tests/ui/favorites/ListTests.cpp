@@ -67,24 +67,28 @@ TEST_F(FavoritesTest, TheFilterFollowsTheViewAndBackUndoesOneThingAtATime)
 {
     openFavorites();
     clickCommand("bSelect");
-    // With nothing selected there is nothing to back up: the command is shown greyed.
+    // With nothing selected, or only favourites that are not installed, there is nothing to back up:
+    // the command is shown greyed.
     QQuickItem* bar = findItem(window, "commandBar");
     ASSERT_TRUE(bar);
     EXPECT_EQ(findItem(bar, "bBackupSelected"), nullptr);
     click(row("Gone"));
     EXPECT_EQ(selectionOf(page())->property("selectedCount").toInt(), 1);
+    EXPECT_EQ(findItem(bar, "bBackupSelected"), nullptr);
+    click(row("Notes Pro"));
     EXPECT_NE(findItem(bar, "bBackupSelected"), nullptr);
     EXPECT_EQ(kit::NavigationService::instance()->CurrentPageType(), "FavoritesPage");
 
-    // Typing leaves multi-selection.
+    // Typing keeps multi-selection; the rows selected in the whole list are not those of the filter.
     click(window, "autoSuggestBox");
     typeText(window, "o");
-    EXPECT_FALSE(findItem(window, "bSelectAll"));
-    EXPECT_FALSE(selectionOf(page())->property("isMultiSelectCheckBoxEnabled").toBool());
+    EXPECT_TRUE(findItem(window, "bSelectAll"));
+    EXPECT_EQ(selectionOf(page())->property("selectedCount").toInt(), 0);
     ASSERT_TRUE(favorites()->IsAppsFiltered());
     EXPECT_EQ(favorites()->AppsFilterCount(), 2);
     EXPECT_EQ(filteredNames(favorites()), QStringList({"Gone", "Notes Pro"}));
     EXPECT_TRUE(row("Notes Pro", "lvFilteredApps"));
+    EXPECT_TRUE(findItem(row("Notes Pro", "lvFilteredApps"), "rowCheckBox"));
 
     // The view of those not installed filters its own list again.
     clickCommand("bNotInstalledOnly");
@@ -101,7 +105,6 @@ TEST_F(FavoritesTest, TheFilterFollowsTheViewAndBackUndoesOneThingAtATime)
     EXPECT_EQ(kit::NavigationService::instance()->CurrentPageType(), "FavoritesPage");
     EXPECT_FALSE(favorites()->IsAppsFiltered());
     EXPECT_EQ(textOf("autoSuggestBox"), "");
-    clickCommand("bSelect");
     EXPECT_TRUE(findItem(window, "bSelectAll"));
     pressKey(window, Qt::Key_Escape);
     EXPECT_EQ(kit::NavigationService::instance()->CurrentPageType(), "FavoritesPage");
@@ -110,7 +113,7 @@ TEST_F(FavoritesTest, TheFilterFollowsTheViewAndBackUndoesOneThingAtATime)
     EXPECT_TRUE(showsPage("MainPage"));
 }
 
-TEST_F(FavoritesTest, UnfavouredSelectionStaysShownUntilTheNextRefresh)
+TEST_F(FavoritesTest, UnfavouredSelectionLeavesTheListAtOnce)
 {
     openFavorites();
     clickCommand("bSelect");
@@ -120,14 +123,18 @@ TEST_F(FavoritesTest, UnfavouredSelectionStaysShownUntilTheNextRefresh)
     ASSERT_TRUE(waitFor([&] { return idle() && stored().size() == 2; }));
     EXPECT_EQ(stored(), QStringList({"6f1c2b3a-9d4e-4f70-8a1b-2c3d4e5f6071=Tarnwick Weather",
                                      "Orvane.Seas_19dac5m78p6ew=7 Seas"}));
-    EXPECT_TRUE(row("Gone"));
-    EXPECT_EQ(favorites()->AppsCount(), 4);
-
-    pressKey(window, Qt::Key_Escape);
-    ASSERT_TRUE(waitFor([&] { return !findItem(window, "bSelectAll"); }));
-    clickCommand("bRefresh");
-    ASSERT_TRUE(waitFor([&] { return idle() && favorites()->AppsCount() == 2; }));
     EXPECT_EQ(shownRows(), QStringList({"[#]", "7 Seas (not installed)", "[T]", "Tarnwick Weather"}));
+    EXPECT_TRUE(waitFor([&] { return row("Gone") == nullptr; }));
+    EXPECT_EQ(favorites()->AppsCount(), 2);
+    EXPECT_EQ(textOf("tbCount"), "2 favourites");
+    EXPECT_EQ(selectionOf(page())->property("selectedCount").toInt(), 0);
+
+    // The last ones unfavoured leave the note of an empty list.
+    clickCommand("bSelectAll");
+    clickCommand("bUnFavorite");
+    ASSERT_TRUE(waitFor([&] { return idle() && stored().isEmpty(); }));
+    EXPECT_EQ(favorites()->AppsCount(), 0);
+    EXPECT_EQ(textOf("tbNoFavorites"), "No favourites yet. Mark apps with the star in the app list.");
 }
 
 } // namespace testing_support::ui

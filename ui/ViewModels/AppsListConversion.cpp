@@ -1,0 +1,49 @@
+// The application list's conversion of the Zelvrant backup sets of a folder into Karvello backups.
+#include "AppsListPageModel.h"
+#include "ConversionOutcome.h"
+
+#include "ui/SettingsService.h"
+
+#include "engine/conversion/ZelvrantConvert.h"
+
+#include "library/culture/CultureHelper.h"
+#include "library/ui/UI.h"
+
+#include "platform/Pickers.h"
+
+namespace Karvello::Ui {
+
+using OrvHelper::CultureHelper::L;
+
+QCoro::Task<> AppsListPageModel::ConvertFromZelvrant()
+{
+    using namespace OrvHelper;
+    const QString title = L(QStringLiteral("ConvertFromZelvrant"));
+    if (!co_await UI::ShowMessageYesNo(L(QStringLiteral("AskConvertFromZelvrant")), title, L(QStringLiteral("Yes")),
+                                       L(QStringLiteral("No"))))
+        co_return;
+    platform::Pickers* pickers = platform::Pickers::current();
+    if (!pickers)
+        co_return;
+    platform::FolderPickerSettings settings;
+    settings.title = L(QStringLiteral("ChooseZelvrantFolder_Title"));
+    settings.suggestedStartLocation = platform::PickerLocationId::Desktop;
+    settings.viewMode = platform::PickerViewMode::List;
+    const std::optional<QString> picked = co_await pickers->pickSingleFolder(settings);
+    if (!picked)
+        co_return;
+    const std::optional<platform::StorageFolder> backupFolder =
+        co_await SettingsService::Instance().BackupFolder_Storage();
+    if (!backupFolder)
+        co_return;
+
+    co_await ConversionOutcome::run(
+        [picked = *picked, backupFolder = *backupFolder](std::stop_token token, ConversionOutcome::Progress progress) {
+            return ZelvrantConvert::Helper::ConvertToKarvelloBackupInfo(
+                platform::StorageFolder::fromPath(picked), backupFolder, ConversionOutcome::ErrorReportFileName, token,
+                progress);
+        },
+        ConversionOutcome::Command::WholeSet);
+}
+
+} // namespace Karvello::Ui
