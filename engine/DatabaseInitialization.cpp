@@ -132,6 +132,22 @@ void InitializeFavoritesDB()
     initializeFavorites(favorites, *path);
 }
 
+std::optional<platform::Error> FavoritesDBProblem(const std::filesystem::path& folder)
+{
+    const std::filesystem::path file = folder / FavoritesDBName.toStdString();
+    const QString path = QFile::decodeName(file.c_str());
+    if (!fileExists(path))
+        return std::nullopt;
+    try {
+        SQLite::Database favorites(file.c_str(), SQLite::OPEN_READONLY, BusyTimeoutMs);
+        if (IsDamaged(favorites))
+            return DamagedError(path);
+        return std::nullopt;
+    } catch (const std::exception& error) {
+        return asError(error, path);
+    }
+}
+
 QCoro::Task<void> InitializeFavoritesDBAsync()
 {
     // The settings are read here, on the caller's thread; the worker only opens files.

@@ -6,6 +6,7 @@
 
 #include <SQLiteCpp/Database.h>
 
+#include <filesystem>
 #include <optional>
 
 // When and how the two databases are made ready. A damaged "Cache.db" is only a cache: it is made
@@ -28,6 +29,10 @@ QCoro::Task<std::optional<platform::Error>> InitializeDBAsync();
 // interface's backup-folder setting; nothing without one). Throws platform::Error (Corrupt) for a
 // damaged database, untouched.
 void InitializeFavoritesDB();
+// Why the favourites database that a folder holds keeps the folder from being taken as the backup
+// folder, asked before it is taken and without a write: damaged, or not to be opened. None when the
+// folder holds none, or one that is sound (a missing table is made when the folder is taken).
+std::optional<platform::Error> FavoritesDBProblem(const std::filesystem::path& folder);
 QCoro::Task<void> InitializeFavoritesDBAsync();
 
 } // namespace Karvello::dbHelper

@@ -110,7 +110,8 @@ bool IsDamaged(SQLite::Database& conn)
 
 platform::Error DamagedError(const QString& path)
 {
-    return platform::Error(platform::ErrorKind::Corrupt, QStringLiteral("The database is damaged"), path);
+    return platform::Error(platform::ErrorKind::Corrupt, QStringLiteral("The database is damaged"), path,
+                           QStringLiteral("Error_FavoritesDamaged"));
 }
 
 QCoro::Task<void> SQLiteConnectionAction(QString dbPath, std::function<void(SQLite::Database&)> action,

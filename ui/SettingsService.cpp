@@ -8,6 +8,7 @@
 
 #include "engine/BackupFolderPlace.h"
 #include "engine/DatabaseInitialization.h"
+#include "engine/ErrorText.h"
 #include "engine/StatusBar.h"
 #include "library/culture/CultureHelper.h"
 #include "library/helpers/StorageHelperShell.h"
@@ -243,6 +244,18 @@ SettingsService::ChangeBackupFolderUI(std::optional<platform::PickerLocationId> 
             *refusal, OrvHelper::CultureHelper::getLocalizedString(QStringLiteral("BackupFolderRefused")),
             OrvHelper::CultureHelper::getLocalizedString(QStringLiteral("Close")));
         co_return std::nullopt;
+    }
+    if (InitializeFavoritesDB) {
+        // A damaged favourites file holds the user's choices: the folder is refused, not taken with it.
+        const std::optional<platform::Error> damaged = co_await platform::runOnWorker(
+            {}, [host = folder->hostPath()] { return dbHelper::FavoritesDBProblem(host); });
+        if (damaged) {
+            co_await OrvHelper::UI::ShowMessage(
+                Helper::ErrorNotice(std::make_exception_ptr(*damaged)),
+                OrvHelper::CultureHelper::getLocalizedString(QStringLiteral("BackupFolderRefused")),
+                OrvHelper::CultureHelper::getLocalizedString(QStringLiteral("Close")));
+            co_return std::nullopt;
+        }
     }
     setBackupFolder(folder->path());
     if (InitializeFavoritesDB) {

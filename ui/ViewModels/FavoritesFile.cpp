@@ -2,6 +2,7 @@
 #include "FavoritesPageViewModel.h"
 
 #include "library/collections/CollectionHelper.h"
+#include "library/culture/CultureHelper.h"
 
 #include "platform/Pickers.h"
 #include "platform/Worker.h"
@@ -40,7 +41,8 @@ QCoro::Task<> FavoritesPageViewModel::Export()
         co_return;
     platform::FileSavePickerSettings settings;
     settings.suggestedFileName = QStringLiteral("Favorites Apps.json");
-    settings.fileTypeChoices = {{QStringLiteral("json file"), {QStringLiteral(".json")}}};
+    settings.fileTypeChoices = {
+        {OrvHelper::CultureHelper::getLocalizedString(QStringLiteral("FileType_Json")), {QStringLiteral(".json")}}};
     const std::optional<QString> chosen = co_await pickers->pickSaveFile(settings);
     if (!self || !chosen)
         co_return;

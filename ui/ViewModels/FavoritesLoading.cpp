@@ -3,6 +3,7 @@
 
 #include "engine/Databases.h"
 #include "engine/EngineHost.h"
+#include "engine/ErrorText.h"
 #include "engine/StatusBar.h"
 #include "engine/favorites/FavoriteRows.h"
 #include "engine/favorites/FavoritesConnection.h"
@@ -42,7 +43,7 @@ Loaded readGrouped(const std::optional<QString>& path, const QString& backupFold
     } catch (const SQLite::Exception& error) {
         throw platform::Error(platform::ErrorKind::Io,
                               QStringLiteral("The favourites cannot be read: ") + QString::fromUtf8(error.what()),
-                              path.value_or(dbHelper::FavoritesDBName));
+                              path.value_or(dbHelper::FavoritesDBName), Helper::DatabaseReason(error.getErrorCode()));
     }
     Favorite::RefreshIsInstalled(favorites);
     if (notInstalledOnly)

@@ -138,7 +138,7 @@ QCoro::Task<> SettingsPartViewModel::ChangeBackupFolder()
     // all: either way the backups would go where they cannot.
     const Problem problem = chosen.isEmpty() ? Problem::None : co_await check(chosen);
     if (problem == Problem::None) {
-        // Anything else, a damaged favourites database among it, is shown as it is.
+        // Anything else is shown as it is; a damaged favourites database refused the folder before.
         if (error)
             std::rethrow_exception(error);
     } else {

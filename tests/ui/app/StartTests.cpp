@@ -162,7 +162,7 @@ TEST_F(StartTest, ADamagedFavouritesDatabaseIsReportedLeftAloneAndTheStartGoesOn
     ASSERT_TRUE(showsPage(QStringLiteral("MainPage")));
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages.front().content,
-              localized("Error_Corrupt") + "\n\n" + home.qpath("Backups/Favorites.db"));
+              localized("Error_FavoritesDamaged") + "\n\n" + home.qpath("Backups/Favorites.db"));
     EXPECT_EQ(home.read("Backups/Favorites.db"), damaged);
     EXPECT_FALSE(kit::ModalHost::instance()->IsModal());
 }

@@ -11,6 +11,8 @@
 
 #include <QFile>
 
+#include <SQLiteCpp/Database.h>
+
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -19,6 +21,12 @@ namespace testing_support::ui {
 namespace {
 
 using OrvHelper::CultureHelper::getLocalizedString;
+
+QByteArray readAll(const std::filesystem::path& path)
+{
+    QFile file(QString::fromStdString(path.string()));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 class BackupFolderTest : public SettingsPageTest {
 protected:
@@ -127,6 +135,61 @@ TEST_F(BackupFolderTest, AFolderTheEngineRefusesIsToldWhyAndTheStoredOneStays)
         EXPECT_EQ(textOf(QStringLiteral("tbBackupFolder")), original);
         EXPECT_FALSE(std::filesystem::exists(folder / "Favorites.db"));
         EXPECT_FALSE(problemShown());
+    }
+}
+
+// The favourites a chosen folder already holds are the user's choices: a file that is not a database is
+// refused untouched with the stored folder kept, while a database that only lacks the favourites' table
+// is taken and gets it. Either way the page shows what is stored.
+TEST_F(BackupFolderTest, AChosenFolderWithDamagedFavouritesIsRefusedUntouchedAndOneWithoutTheTableIsTaken)
+{
+    const QString original = QString::fromStdString(backups());
+    const std::filesystem::path chosen = home.path() / "Chosen";
+    const std::filesystem::path favorites = chosen / "Favorites.db";
+    const struct {
+        const char* name;
+        std::function<void()> prepare;
+        bool taken;
+    } cases[] = {
+        {"not a database",
+         [&] {
+             QFile file(QString::fromStdString(favorites.string()));
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             file.write(QByteArray("These are not the favourites.\n").repeated(200));
+         },
+         false},
+        {"a database without the favourites' table",
+         [&] {
+             SQLite::Database other(favorites.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+             other.exec("create table Notes (Text text); insert into Notes values ('kept');");
+         },
+         true},
+    };
+    pickers.answer = [&] { return QString::fromStdString(chosen.string()); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::create_directories(chosen);
+        c.prepare();
+        const QByteArray before = readAll(favorites);
+        clickInSection(QStringLiteral("bChangeBackupFolder"));
+        if (c.taken) {
+            ASSERT_TRUE(waitFor(
+                [&] { return textOf(QStringLiteral("tbBackupFolder")) == QString::fromStdString(chosen.string()); }));
+            EXPECT_EQ(storedFolder(), QString::fromStdString(chosen.string()));
+            SQLite::Database taken(favorites.string(), SQLite::OPEN_READONLY);
+            EXPECT_TRUE(taken.tableExists("Favorite"));
+            EXPECT_EQ(taken.execAndGet("select Text from Notes").getString(), "kept");
+        } else {
+            EXPECT_EQ(answerMessage(), getLocalizedString(QStringLiteral("Error_FavoritesDamaged")) + "\n\n" +
+                                           QString::fromStdString(favorites.string()));
+            EXPECT_TRUE(waitForItem(window, QStringLiteral("bChangeBackupFolder"))) << "usable again";
+            EXPECT_EQ(storedFolder(), original);
+            EXPECT_EQ(textOf(QStringLiteral("tbBackupFolder")), original);
+            EXPECT_EQ(readAll(favorites), before) << "left as it was";
+        }
+        EXPECT_FALSE(problemShown());
+        storeBackupFolder(original);
+        std::filesystem::remove_all(chosen);
     }
 }
 
