@@ -5,6 +5,8 @@
 #include "engine/ErrorReport.h"
 #include "platform/packages/PackageManager.h"
 
+#include <QThreadPool>
+
 #include <gtest/gtest.h>
 
 namespace testing_support::ui {
@@ -20,12 +22,21 @@ TEST_F(SettingsPageTest, TheAboutSectionShowsThePackageAndReachesSupportAndTheFo
     EXPECT_TRUE(textOf(QStringLiteral("VersionTextBlock")).contains(own.id.version.toString()));
     EXPECT_EQ(textOf(QStringLiteral("bContact")), Karvello::Helper::DevEmail);
 
+    // The requests wait for the desktop's answer on a worker: what they recorded is read once that
+    // work has ended.
+    const auto afterWorkers = [&](auto condition) {
+        return waitFor([&] {
+            QThreadPool::globalInstance()->waitForDone();
+            return condition();
+        });
+    };
     clickInSection(QStringLiteral("bContact"));
-    ASSERT_EQ(composer.composed.size(), 1u);
+    ASSERT_TRUE(afterWorkers([&] { return composer.composed.size() == 1u; }));
     EXPECT_EQ(composer.composed[0].to, Karvello::Helper::DevEmail);
     EXPECT_EQ(composer.composed[0].subject, QStringLiteral("Karvello for W10M"));
     EXPECT_EQ(composer.composed[0].attachment, QString());
     clickInSection(QStringLiteral("bForum"));
+    ASSERT_TRUE(afterWorkers([&] { return !launcher.launched.isEmpty(); }));
     EXPECT_EQ(launcher.launched, QStringList({Karvello::Helper::ForumUrl}));
     EXPECT_FALSE(findItem(window, QStringLiteral("dialogCard")));
 
@@ -35,6 +46,7 @@ TEST_F(SettingsPageTest, TheAboutSectionShowsThePackageAndReachesSupportAndTheFo
     EXPECT_TRUE(answerMessage().contains(Karvello::Helper::DevEmail));
     clickInSection(QStringLiteral("bForum"));
     EXPECT_TRUE(answerMessage().contains(Karvello::Helper::ForumUrl));
+    QThreadPool::globalInstance()->waitForDone();
     EXPECT_EQ(composer.composed.size(), 2u);
 }
 
