@@ -145,9 +145,11 @@ TEST_F(CollectTest, CancelledBeforeAnythingIsSavedKeepsTheOlderCollection)
         window->hide();
         WorkerHold workers;
         answerDialog(0);
-        for (int step = 0; step < 8 && !pressed; ++step)
-            workers.passOne();
-        EXPECT_TRUE(pressed);
+        EXPECT_TRUE(waitFor([&] {
+            if (!pressed)
+                workers.passOne();
+            return pressed;
+        }));
     }
     window->show();
 
