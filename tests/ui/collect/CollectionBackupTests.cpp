@@ -4,6 +4,8 @@
 // nothing.
 #include "CollectFixture.h"
 
+#include "support/ui/WorkerHold.h"
+
 #include "engine/favorites/Favorite.h"
 #include "ui/ViewModels/AppsListPageModel.h"
 #include "ui/kit/ModalHost.h"
@@ -117,8 +119,9 @@ TEST_F(CollectTest, CancelledBeforeAnythingIsSavedKeepsTheOlderCollection)
     enterName(QStringLiteral("Trip"));
     ASSERT_TRUE(waitForItem(window, QStringLiteral("dialogCard")));
     OverlayRecorder overlay;
-    // The first report reaches the overlay while the engine still looks for the first data folder:
-    // the cancel button is pressed right then.
+    // The first report reaches the overlay before the first data folder's lookup has come back: the
+    // cancel button is pressed right then.
+    bool pressed = false;
     overlay.onSubText([&](const QString& subText) {
         if (!subText.startsWith(QStringLiteral("(1/2)")))
             return false;
@@ -131,10 +134,24 @@ TEST_F(CollectTest, CancelledBeforeAnythingIsSavedKeepsTheOlderCollection)
         EXPECT_TRUE(cancel);
         if (cancel)
             clickNow(cancel);
+        pressed = true;
         return true;
     });
     toasts = toastsShown;
-    answerDialog(0);
+    {
+        // The engine's steps on the worker run one at a time, each only once its caller waits for it:
+        // the lock, the collection's folder, then the lookup, which cannot come back before the report
+        // posted ahead of it. The window is hidden meanwhile: painting it would wait for the held pool.
+        window->hide();
+        WorkerHold workers;
+        answerDialog(0);
+        EXPECT_TRUE(waitFor([&] {
+            if (!pressed)
+                workers.passOne();
+            return pressed;
+        }));
+    }
+    window->show();
 
     EXPECT_EQ(toastAfterRun(toasts), localized("OperationCanceled") + "\n0 of 2 apps data have been backed up.");
     EXPECT_EQ(lastSymbol(), QStringLiteral("error"));

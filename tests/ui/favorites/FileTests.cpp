@@ -116,22 +116,24 @@ TEST_F(FavoritesFileTest, TheImportHoldsIsRefreshingUntilItsRefreshHasShownTheLi
     writeFile(file, R"([{"DisplayName": "Moss", "FamilyName": "Orvane.Moss_19dac5m78p6ew", "Logo": null}])");
     filePickers.openAnswer = path(file);
 
+    // Each change of either flag, as "importing refreshing count". Whether the import's refresh ends
+    // before the import does or after it is up to the worker; either way the flags are never both down
+    // before the list shows the imported favourite.
     FavoritesPageViewModel* vm = favorites();
-    std::vector<bool> refreshingAtImportEnd;
-    QStringList shownWhenRefreshingEnded;
-    QObject::connect(vm, &FavoritesPageViewModel::IsImportingChanged, vm, [&] {
-        if (!vm->IsImporting())
-            refreshingAtImportEnd.push_back(vm->IsRefreshing());
-    });
-    QObject::connect(vm, &FavoritesPageViewModel::IsRefreshingChanged, vm, [&] {
-        if (!vm->IsRefreshing() && !refreshingAtImportEnd.empty())
-            shownWhenRefreshingEnded << QString::number(vm->AppsCount());
-    });
+    QStringList changes;
+    const auto note = [&] {
+        changes << QStringLiteral("%1 %2 %3").arg(vm->IsImporting()).arg(vm->IsRefreshing()).arg(vm->AppsCount());
+    };
+    QObject::connect(vm, &FavoritesPageViewModel::IsImportingChanged, vm, note);
+    QObject::connect(vm, &FavoritesPageViewModel::IsRefreshingChanged, vm, note);
     clickCommand("bImport");
     ASSERT_TRUE(waitFor([&] { return idle() && vm->AppsCount() == 5; }));
-    EXPECT_EQ(refreshingAtImportEnd, std::vector<bool>({true}));
-    // Once the flag falls, the list shows the imported favourite.
-    EXPECT_EQ(shownWhenRefreshingEnded, QStringList({"5"}));
+    // The import raises the flag before the list changes.
+    EXPECT_TRUE(changes.contains("1 1 4")) << changes.join(", ").toStdString();
+    for (qsizetype i = 0; i + 1 < changes.size(); ++i)
+        EXPECT_FALSE(changes[i].startsWith("0 0")) << changes.join(", ").toStdString();
+    ASSERT_FALSE(changes.isEmpty());
+    EXPECT_EQ(changes.last(), "0 0 5") << changes.join(", ").toStdString();
 }
 
 TEST_F(FavoritesFileTest, AFileThatDoesNotServeChangesNothing)

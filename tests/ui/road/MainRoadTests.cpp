@@ -92,6 +92,9 @@ TEST_F(MainRoadTest, FromTheWelcomePageToABackupRestoredAndDeleted)
     clickInRow(QStringLiteral("Before the trip"), QStringLiteral("bDeleteBackup"));
     answerDialog(0);
     ASSERT_TRUE(waitFor([&] { return rows().isEmpty(); }));
+    // The row goes before the deletion's busy overlay, which comes down through the dispatcher, and the
+    // overlay takes every click.
+    waitUntilIdle();
     EXPECT_FALSE(std::filesystem::exists(notesBackups() / "Before the trip"));
 
     // Its paths, its folders and its installation folder.
