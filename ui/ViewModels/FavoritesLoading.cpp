@@ -1,8 +1,9 @@
 // The favourites' refresh from "Favorites.db", with whether each application is installed now.
 #include "FavoritesPageViewModel.h"
 
+#include "ui/SettingsService.h"
+
 #include "engine/Databases.h"
-#include "engine/EngineHost.h"
 #include "engine/ErrorText.h"
 #include "engine/StatusBar.h"
 #include "engine/favorites/FavoriteRows.h"
@@ -28,22 +29,16 @@ struct Loaded {
 
 // On the worker: every favourite with whether it is installed now, those installed left out for the
 // not-installed view, grouped.
-Loaded readGrouped(const std::optional<QString>& path, const QString& backupFolder, bool notInstalledOnly)
+Loaded readGrouped(const QString& path, bool notInstalledOnly)
 {
-    if (!path)
-        throw platform::Error(platform::ErrorKind::NotFound,
-                              backupFolder.isEmpty()
-                                  ? QStringLiteral("The favourites cannot be read: no backup folder is set")
-                                  : QStringLiteral("The favourites cannot be read: the backup folder is not there"),
-                              backupFolder.isEmpty() ? dbHelper::FavoritesDBName : backupFolder);
     std::vector<FavoritePtr> favorites;
     try {
         SQLite::Database favConn = Favorites::openFavorites(path);
         favorites = FavoriteRows::ReadAll(favConn);
     } catch (const SQLite::Exception& error) {
         throw platform::Error(platform::ErrorKind::Io,
-                              QStringLiteral("The favourites cannot be read: ") + QString::fromUtf8(error.what()),
-                              path.value_or(dbHelper::FavoritesDBName), Helper::DatabaseReason(error.getErrorCode()));
+                              QStringLiteral("The favourites cannot be read: ") + QString::fromUtf8(error.what()), path,
+                              Helper::DatabaseReason(error.getErrorCode()));
     }
     Favorite::RefreshIsInstalled(favorites);
     if (notInstalledOnly)
@@ -65,10 +60,13 @@ QCoro::Task<> FavoritesPageViewModel::RefreshList()
     Loaded loaded;
     std::exception_ptr error;
     try {
-        loaded = co_await platform::runOnWorker(
-            {},
-            [path = dbHelper::FavoriteDBPath(), backupFolder = EngineHost::current().BackupFolder(),
-             notInstalledOnly = m_showNotInstalledOnly] { return readGrouped(path, backupFolder, notInstalledOnly); });
+        // Without a folder that is there, the favourites are missing as every page words it.
+        const std::optional<QString> path = dbHelper::FavoriteDBPath();
+        if (!path)
+            throw SettingsService::Instance().BackupFolderMissing();
+        loaded = co_await platform::runOnWorker({}, [path = *path, notInstalledOnly = m_showNotInstalledOnly] {
+            return readGrouped(path, notInstalledOnly);
+        });
     } catch (...) {
         error = std::current_exception();
     }
