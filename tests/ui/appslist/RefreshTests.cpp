@@ -2,6 +2,7 @@
 #include "AppsListFixture.h"
 
 #include "support/Wait.h"
+#include "support/ui/WorkerHold.h"
 #include "ui/kit/Commands.h"
 #include "ui/kit/NavigationService.h"
 #include "ui/kit/ViewModelBase.h"
@@ -138,9 +139,17 @@ TEST_F(AppsListTest, ACancelledReloadKeepsWhatTheListHadAndShowsNoError)
     start();
     ASSERT_TRUE(showsPage("MainPage"));
     Karvello::Ui::AppsListPageModel model;
-    QCoro::Task<> reload = model.ReloadItems(false);
-    model.CancelRefreshCacheCommand()->Execute();
-    EXPECT_NO_THROW(testing_support::wait(std::move(reload)));
+    std::optional<QCoro::Task<>> reload;
+    {
+        // The reload's work waits in the held pool, so the cancel lands before it can come back. The
+        // window is hidden meanwhile: painting it would wait for the held pool.
+        window->hide();
+        WorkerHold workers;
+        reload = model.ReloadItems(false);
+        model.CancelRefreshCacheCommand()->Execute();
+    }
+    window->show();
+    EXPECT_NO_THROW(testing_support::wait(std::move(*reload)));
     EXPECT_FALSE(model.hasList());
     EXPECT_FALSE(model.IsLoadingItems());
     EXPECT_FALSE(model.IsRefreshingCache());

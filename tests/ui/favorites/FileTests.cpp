@@ -194,7 +194,7 @@ TEST_F(FavoritesFileTest, AFolderThatCannotBeWrittenOrHasGoneChangesNothing)
     // The backup folder gone: the refresh says so, and the list stays.
     std::filesystem::rename(backups(), home.path() / "Moved");
     const QString refreshed = failing("bRefresh");
-    EXPECT_TRUE(refreshed.startsWith(localized("Error_NotFound"))) << refreshed.toStdString();
+    EXPECT_TRUE(refreshed.startsWith(localized("Error_BackupFolderMissing"))) << refreshed.toStdString();
     EXPECT_TRUE(refreshed.contains(path(backups()))) << refreshed.toStdString();
     EXPECT_EQ(favorites()->AppsCount(), 4);
     EXPECT_TRUE(failing("bImport").startsWith(localized("Error_BackupFolderMissing")));
