@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace testing_support::ui {
 
 WorkerHold::WorkerHold() : m_threads(QThreadPool::globalInstance()->maxThreadCount())
@@ -27,13 +29,18 @@ void WorkerHold::hold()
     });
 }
 
-void WorkerHold::passOne()
+void WorkerHold::passOne(bool deliverEvents)
 {
     // The pool runs its queue in order on the one thread let go: the waiting work first, then the new
     // holder, which therefore starts only once that work has ended.
     const int started = m_holders->started + 1;
     m_holders->released.release();
     hold();
+    if (!deliverEvents) {
+        while (m_holders->started != started)
+            std::this_thread::yield();
+        return;
+    }
     EXPECT_TRUE(waitFor([&] { return m_holders->started == started; })) << "the work let through did not end";
 }
 

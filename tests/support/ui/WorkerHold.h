@@ -22,8 +22,9 @@ public:
     WorkerHold& operator=(const WorkerHold&) = delete;
 
     // Lets the first work waiting in the queue run, and returns once it has ended and its thread holds
-    // again; with none waiting, returns at once. Events are processed meanwhile.
-    void passOne();
+    // again; with none waiting, returns at once. Events are processed meanwhile, unless deliverEvents
+    // is false: then what waits for that work on this thread learns of its end only at the next events.
+    void passOne(bool deliverEvents = true);
 
 private:
     struct Holders {

@@ -3,6 +3,7 @@
 #include "AppInfoFixture.h"
 
 #include "ui/Services/DialogService.h"
+#include "ui/Services/StatusBarService.h"
 #include "ui/kit/Commands.h"
 #include "ui/kit/NavigationService.h"
 
@@ -11,6 +12,7 @@
 #include "engine/collections/AppsBackupCollection.h"
 #include "platform/Dispatcher.h"
 #include "support/Wait.h"
+#include "support/ui/WorkerHold.h"
 
 #include <gtest/gtest.h>
 
@@ -135,6 +137,35 @@ TEST_F(ShowingTest, ResultsOfAnEarlierRunDoNotLand)
     EXPECT_EQ(rows(), QStringList{"Weekly"});
     for (const Karvello::AppBackupInfoPtr& backup : vm->backups()->items())
         EXPECT_EQ(backup->FamilyName().compare(weatherName, Qt::CaseInsensitive), 0);
+}
+
+// A refresh that another has replaced leaves the status bar's indicator to that one: it shows until
+// the refresh still current has ended.
+TEST_F(ShowingTest, ASupersededRefreshLeavesTheIndicatorToItsSuccessor)
+{
+    open(notesFullName);
+    waitUntilIdle();
+    AppInfoPageModel* vm = viewModel();
+    Karvello::Ui::StatusBarService* bar = Karvello::Ui::StatusBarService::instance();
+    std::optional<QCoro::Task<>> first;
+    std::optional<QCoro::Task<>> second;
+    {
+        // The first refresh's lookup ends on its worker before the second refresh starts, and comes
+        // back to the first only after it; the second's waits in the held pool. The window is hidden
+        // meanwhile: painting it would wait for the held pool.
+        window->hide();
+        WorkerHold workers;
+        first = vm->RefreshInfo();
+        workers.passOne(false);
+        second = vm->RefreshInfo();
+        testing_support::wait(std::move(*first));
+        EXPECT_TRUE(bar->progressVisible()) << "the replaced refresh took the indicator down";
+    }
+    window->show();
+    testing_support::wait(std::move(*second));
+    waitUntilIdle();
+    EXPECT_FALSE(bar->progressVisible());
+    EXPECT_EQ(vm->familyName(), notesFamily);
 }
 
 TEST_F(ShowingTest, LeavingWithBackForgetsTheApplication)
