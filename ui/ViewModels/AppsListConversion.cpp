@@ -9,8 +9,6 @@
 #include "library/culture/CultureHelper.h"
 #include "library/ui/UI.h"
 
-#include "platform/Pickers.h"
-
 namespace Karvello::Ui {
 
 using OrvHelper::CultureHelper::L;
@@ -22,14 +20,7 @@ QCoro::Task<> AppsListPageModel::ConvertFromZelvrant()
     if (!co_await UI::ShowMessageYesNo(L(QStringLiteral("AskConvertFromZelvrant")), title, L(QStringLiteral("Yes")),
                                        L(QStringLiteral("No"))))
         co_return;
-    platform::Pickers* pickers = platform::Pickers::current();
-    if (!pickers)
-        co_return;
-    platform::FolderPickerSettings settings;
-    settings.title = L(QStringLiteral("ChooseZelvrantFolder_Title"));
-    settings.suggestedStartLocation = platform::PickerLocationId::Desktop;
-    settings.viewMode = platform::PickerViewMode::List;
-    const std::optional<QString> picked = co_await pickers->pickSingleFolder(settings);
+    const std::optional<QString> picked = co_await ConversionOutcome::pickSetFolder();
     if (!picked)
         co_return;
     const std::optional<platform::StorageFolder> backupFolder =

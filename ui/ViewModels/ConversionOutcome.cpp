@@ -7,6 +7,8 @@
 
 #include "ui/Views/Busy.h"
 
+#include "platform/Pickers.h"
+
 #include <cmath>
 
 namespace Karvello::Ui::ConversionOutcome {
@@ -118,6 +120,18 @@ QCoro::Task<> run(Conversion conversion, Command command)
     }
     Busy::SetBusy(false, QString(), QString(), nullptr, std::nullopt, std::nullopt, false);
     co_await show(std::move(result), source->stop_requested(), error, command);
+}
+
+QCoro::Task<std::optional<QString>> pickSetFolder()
+{
+    platform::Pickers* pickers = platform::Pickers::current();
+    if (!pickers)
+        co_return std::nullopt;
+    platform::FolderPickerSettings settings;
+    settings.title = OrvHelper::CultureHelper::getLocalizedString(QStringLiteral("ChooseZelvrantFolder_Title"));
+    settings.suggestedStartLocation = platform::PickerLocationId::Desktop;
+    settings.viewMode = platform::PickerViewMode::List;
+    co_return co_await pickers->pickSingleFolder(settings);
 }
 
 } // namespace Karvello::Ui::ConversionOutcome

@@ -55,6 +55,10 @@ using Conversion = std::function<QCoro::Task<ZelvrantConvert::Helper::ConvertRes
 // nothing converted), the overlay taken down and the outcome shown. Interface thread.
 QCoro::Task<> run(Conversion conversion, Command command);
 
+// Asks for the folder of a Zelvrant set, as both conversion commands do; none when the user cancels
+// or no picker is there. Interface thread.
+QCoro::Task<std::optional<QString>> pickSetFolder();
+
 // The error report the pages name for a conversion.
 inline const QString ErrorReportFileName = QStringLiteral("Convert Error Report.txt");
 

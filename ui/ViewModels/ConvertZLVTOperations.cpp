@@ -14,7 +14,6 @@
 #include "library/ui/UI.h"
 
 #include "platform/Dispatcher.h"
-#include "platform/Pickers.h"
 
 #include <QPointer>
 
@@ -42,14 +41,7 @@ QCoro::Task<> ConvertZLVTViewModel::SelectFolder()
                 self->setCanExecuteAnyOperation(on);
         },
         false);
-    platform::Pickers* pickers = platform::Pickers::current();
-    if (!pickers)
-        co_return;
-    platform::FolderPickerSettings settings;
-    settings.title = L(QStringLiteral("ChooseZelvrantFolder_Title"));
-    settings.viewMode = platform::PickerViewMode::List;
-    settings.suggestedStartLocation = platform::PickerLocationId::Desktop;
-    const std::optional<QString> picked = co_await pickers->pickSingleFolder(settings);
+    const std::optional<QString> picked = co_await ConversionOutcome::pickSetFolder();
     if (!self || !picked)
         co_return;
     self->setSelectedFolder(platform::StorageFolder::tryFromPath(*picked));
