@@ -2,14 +2,18 @@
 
 #include "ZipEntryCopy.h"
 #include "ZipPaths.h"
+#include "platform/EveryCore.h"
 #include "platform/FileStream.h"
 #include "platform/FolderNames.h"
 #include "platform/Worker.h"
 
+#include <exception>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace OrvHelper::ZipHelper {
 
@@ -77,28 +81,47 @@ platform::FolderNames& PlanExtraction::folder(const QStringList& components, qsi
     return made;
 }
 
-void PlanExtraction::extract(const PlanStep& step, std::stop_token cancellationToken)
+void PlanExtraction::extract(const std::vector<PlanStep>& steps, std::stop_token cancellationToken)
 {
-    if (cancellationToken.stop_requested())
-        return;
-    platform::FolderNames& target = folder(step.folders, step.folders.size());
-    if (step.fileName.isEmpty())
-        return;
-    copyEntry(
-        *step.entry, [&] { return target.replaceFile(step.fileName); }, target.folder(), m_bufferSize,
-        cancellationToken);
+    // The folders, on this thread: the maps above are not shared. A step whose folders fail ends the
+    // list; the files before it are still written, as they would be one after the other.
+    std::vector<std::pair<const PlanStep*, platform::FolderNames*>> files;
+    std::exception_ptr folderError;
+    for (const PlanStep& step : steps) {
+        if (cancellationToken.stop_requested())
+            return;
+        try {
+            platform::FolderNames& target = folder(step.folders, step.folders.size());
+            if (!step.fileName.isEmpty())
+                files.emplace_back(&step, &target);
+        } catch (...) {
+            folderError = std::current_exception();
+            break;
+        }
+    }
+
+    // The files, several at once: every file before the first failing one is written whole, and its
+    // error is the one raised.
+    std::mutex namesLock; // a folder's names are shared by the files written in it
+    platform::forEachOnEveryCore(files.size(), cancellationToken, [&](std::size_t item, std::size_t) {
+        const auto& [step, target] = files[item];
+        copyEntry(
+            *step->entry,
+            [&] {
+                const std::lock_guard guard(namesLock);
+                return target->replaceFile(step->fileName);
+            },
+            target->folder(), m_bufferSize, cancellationToken);
+    });
+    if (folderError && !cancellationToken.stop_requested())
+        std::rethrow_exception(folderError);
 }
 
 void UnZipToFolder(platform::ZipArchive& zipArchive, const platform::StorageFolder& destinationFolder,
                    const QString& itemPath, bool childItemsOnly, int bufferSize, std::stop_token cancellationToken)
 {
     const ExtractionPlan plan(zipArchive, itemPath, childItemsOnly, destinationFolder, Destination::AsItIs);
-    PlanExtraction extraction(destinationFolder, bufferSize);
-    for (const PlanStep& step : plan.steps()) {
-        if (cancellationToken.stop_requested())
-            return;
-        extraction.extract(step, cancellationToken);
-    }
+    PlanExtraction(destinationFolder, bufferSize).extract(plan.steps(), cancellationToken);
 }
 
 void UnZipToFolder(const platform::StorageFile& zipFile, const platform::StorageFolder& destinationFolder,
