@@ -9,6 +9,7 @@
 
 #include <exception>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -85,7 +86,13 @@ void PlanExtraction::extract(const std::vector<PlanStep>& steps, std::stop_token
 {
     // The folders, on this thread: the maps above are not shared. A step whose folders fail ends the
     // list; the files before it are still written, as they would be one after the other.
-    std::vector<std::pair<const PlanStep*, platform::FolderNames*>> files;
+    struct File {
+        const PlanStep* step;
+        platform::FolderNames* target;
+        std::mutex* names; // a folder's names are shared by the files written in it
+    };
+    std::vector<File> files;
+    std::map<platform::FolderNames*, std::mutex> locks;
     std::exception_ptr folderError;
     for (const PlanStep& step : steps) {
         if (cancellationToken.stop_requested())
@@ -93,7 +100,7 @@ void PlanExtraction::extract(const std::vector<PlanStep>& steps, std::stop_token
         try {
             platform::FolderNames& target = folder(step.folders, step.folders.size());
             if (!step.fileName.isEmpty())
-                files.emplace_back(&step, &target);
+                files.push_back({&step, &target, &locks[&target]});
         } catch (...) {
             folderError = std::current_exception();
             break;
@@ -102,16 +109,15 @@ void PlanExtraction::extract(const std::vector<PlanStep>& steps, std::stop_token
 
     // The files, several at once: every file before the first failing one is written whole, and its
     // error is the one raised.
-    std::mutex namesLock; // a folder's names are shared by the files written in it
     platform::forEachOnEveryCore(files.size(), cancellationToken, [&](std::size_t item, std::size_t) {
-        const auto& [step, target] = files[item];
+        const File& file = files[item];
         copyEntry(
-            *step->entry,
+            *file.step->entry,
             [&] {
-                const std::lock_guard guard(namesLock);
-                return target->replaceFile(step->fileName);
+                const std::lock_guard guard(*file.names);
+                return file.target->replaceFile(file.step->fileName);
             },
-            target->folder(), m_bufferSize, cancellationToken);
+            file.target->folder(), m_bufferSize, cancellationToken);
     });
     if (folderError && !cancellationToken.stop_requested())
         std::rethrow_exception(folderError);
