@@ -55,12 +55,8 @@ std::shared_ptr<Checked> check(const platform::StorageFile& zipFile, const QStri
 
 void extract(Checked& checked, const platform::StorageFolder& dataFolder, std::stop_token cancellationToken)
 {
-    OrvHelper::ZipHelper::PlanExtraction extraction(dataFolder, OrvHelper::ZipHelper::DefaultBufferSize);
-    for (const OrvHelper::ZipHelper::PlanStep& step : checked.plan->steps()) {
-        if (cancellationToken.stop_requested())
-            break;
-        extraction.extract(step, cancellationToken);
-    }
+    OrvHelper::ZipHelper::PlanExtraction(dataFolder, OrvHelper::ZipHelper::DefaultBufferSize)
+        .extract(checked.plan->steps(), cancellationToken);
     checked.archive.close();
 }
 

@@ -2,14 +2,19 @@
 
 #include "ZipEntryCopy.h"
 #include "ZipPaths.h"
+#include "platform/EveryCore.h"
 #include "platform/FileStream.h"
 #include "platform/FolderNames.h"
 #include "platform/Worker.h"
 
+#include <exception>
 #include <functional>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace OrvHelper::ZipHelper {
 
@@ -77,28 +82,52 @@ platform::FolderNames& PlanExtraction::folder(const QStringList& components, qsi
     return made;
 }
 
-void PlanExtraction::extract(const PlanStep& step, std::stop_token cancellationToken)
+void PlanExtraction::extract(const std::vector<PlanStep>& steps, std::stop_token cancellationToken)
 {
-    if (cancellationToken.stop_requested())
-        return;
-    platform::FolderNames& target = folder(step.folders, step.folders.size());
-    if (step.fileName.isEmpty())
-        return;
-    copyEntry(
-        *step.entry, [&] { return target.replaceFile(step.fileName); }, target.folder(), m_bufferSize,
-        cancellationToken);
+    // The folders, on this thread: the maps above are not shared. A step whose folders fail ends the
+    // list; the files before it are still written, as they would be one after the other.
+    struct File {
+        const PlanStep* step;
+        platform::FolderNames* target;
+        std::mutex* names; // a folder's names are shared by the files written in it
+    };
+    std::vector<File> files;
+    std::map<platform::FolderNames*, std::mutex> locks;
+    std::exception_ptr folderError;
+    for (const PlanStep& step : steps) {
+        if (cancellationToken.stop_requested())
+            return;
+        try {
+            platform::FolderNames& target = folder(step.folders, step.folders.size());
+            if (!step.fileName.isEmpty())
+                files.push_back({&step, &target, &locks[&target]});
+        } catch (...) {
+            folderError = std::current_exception();
+            break;
+        }
+    }
+
+    // The files, several at once: every file before the first failing one is written whole, and its
+    // error is the one raised.
+    platform::forEachOnEveryCore(files.size(), cancellationToken, [&](std::size_t item, std::size_t) {
+        const File& file = files[item];
+        copyEntry(
+            *file.step->entry,
+            [&] {
+                const std::lock_guard guard(*file.names);
+                return file.target->replaceFile(file.step->fileName);
+            },
+            file.target->folder(), m_bufferSize, cancellationToken);
+    });
+    if (folderError && !cancellationToken.stop_requested())
+        std::rethrow_exception(folderError);
 }
 
 void UnZipToFolder(platform::ZipArchive& zipArchive, const platform::StorageFolder& destinationFolder,
                    const QString& itemPath, bool childItemsOnly, int bufferSize, std::stop_token cancellationToken)
 {
     const ExtractionPlan plan(zipArchive, itemPath, childItemsOnly, destinationFolder, Destination::AsItIs);
-    PlanExtraction extraction(destinationFolder, bufferSize);
-    for (const PlanStep& step : plan.steps()) {
-        if (cancellationToken.stop_requested())
-            return;
-        extraction.extract(step, cancellationToken);
-    }
+    PlanExtraction(destinationFolder, bufferSize).extract(plan.steps(), cancellationToken);
 }
 
 void UnZipToFolder(const platform::StorageFile& zipFile, const platform::StorageFolder& destinationFolder,

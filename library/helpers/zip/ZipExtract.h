@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <stop_token>
+#include <vector>
 
 namespace platform {
 class FolderNames;
@@ -20,12 +21,15 @@ class FolderNames;
 
 namespace OrvHelper::ZipHelper {
 
-// Carries out an extraction plan into its destination, one step at a time and in any order that puts
-// no step before the folders it lies in: each step opens or makes its folders (each folder listed once
-// for the whole extraction) and writes its file from the entry, replacing a file of that name. It
-// refuses nothing the plan accepted; what fails is the input or output itself. A copy that does not
-// complete (an error, a failed checksum, the token) takes its file away again, so that only whole files
-// of the archive are left. One extraction is used by one thread at a time.
+// Carries out the steps of an extraction plan into its destination: each step opens or makes its
+// folders (each folder listed once for the whole extraction) and writes its file from the entry,
+// replacing a file of that name. The folders of every step are made first, in plan order, on the
+// calling thread; then the files are written several at once, on one thread per core, each file by one
+// thread. It refuses nothing the plan accepted; what fails is the input or output itself. A copy that
+// does not complete (an error, a failed checksum, the token) takes its file away again, so that only
+// whole files of the archive are left, and every file of a step before a failing one is written whole.
+// The error raised is the one of the first failing step in plan order, once every thread has stopped;
+// no thread outlives the call.
 class PlanExtraction {
 public:
     PlanExtraction(platform::StorageFolder destination, int bufferSize);
@@ -33,8 +37,8 @@ public:
     PlanExtraction(const PlanExtraction&) = delete;
     PlanExtraction& operator=(const PlanExtraction&) = delete;
 
-    // Nothing when the token is set.
-    void extract(const PlanStep& step, std::stop_token cancellationToken);
+    // Stops quietly when the token is set. One call at a time.
+    void extract(const std::vector<PlanStep>& steps, std::stop_token cancellationToken);
 
 private:
     platform::FolderNames& names(const platform::StorageFolder& folder);

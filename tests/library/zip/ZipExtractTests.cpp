@@ -1,4 +1,5 @@
 #include "ArchiveFixtures.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/Wait.h"
 
 #include "library/helpers/zip/ZipExtract.h"
@@ -186,4 +187,62 @@ TEST(ZipExtract, WhatStandsInTheWayIsRefusedBeforeAnythingIsWritten)
         EXPECT_EQ(zip_tests::tree(tmp.path() / "out"), before);
         EXPECT_TRUE(std::filesystem::is_empty(tmp.path() / "elsewhere"));
     }
+}
+
+// Files are written several at once: enough of them, of lengths from empty to a few buffers, that every
+// thread writes many, in three folders of which the middle one may refuse new files.
+TEST(ZipExtract, ManyFilesAtOnceComeOutWholeAndAFailedWriteLeavesOnlyWholeFiles)
+{
+    constexpr int perFolder = 100;
+    const auto name = [](const char* folder, int i) {
+        return QStringLiteral("%1/f%2.bin").arg(QLatin1String(folder)).arg(i, 3, 10, QChar('0'));
+    };
+    zip_tests::Entries entries;
+    for (const char* folder : {"a", "b", "c"})
+        for (int i = 0; i < perFolder; ++i) {
+            QByteArray content((i * 7919) % (2 * DefaultBufferSize + 1), char('A' + i % 26));
+            for (qsizetype at = 0; at < content.size(); at += 997)
+                content[at] = char(i);
+            entries.emplace_back(name(folder, i), content);
+        }
+    TempDir tmp;
+    const auto file = archiveOf(tmp, entries);
+    platform::ZipArchive archive(file, platform::ZipArchiveMode::Read);
+    // Every file under `out` is its entry, byte for byte.
+    const auto filesAreWhole = [&](const std::string& out) {
+        const QStringList present = zip_tests::tree(tmp.path() / out);
+        for (const QString& item : present) {
+            if (item.endsWith('/'))
+                continue;
+            const auto it =
+                std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.first == item; });
+            if (it == entries.end()) {
+                ADD_FAILURE() << "not in the archive: " << item.toStdString();
+                continue;
+            }
+            EXPECT_EQ(tmp.read(out + "/" + item.toStdString()), it->second) << item.toStdString();
+        }
+        return present;
+    };
+
+    UnZipToFolder(archive, folderAt(tmp, "all"), {}, false, DefaultBufferSize, {});
+    EXPECT_EQ(filesAreWhole("all").size(), qsizetype(entries.size() + 3));
+
+    const auto destination = folderAt(tmp, "out");
+    tmp.mkdir("out/b");
+    testing_support::ReadOnlyFolder locked(tmp.path() / "out/b");
+    if (!locked.holds())
+        GTEST_SKIP() << "this file system lets the folder be written anyway";
+    try {
+        UnZipToFolder(archive, destination, {}, false, DefaultBufferSize, {});
+        ADD_FAILURE() << "extracted";
+    } catch (const platform::Error& error) {
+        // The first file of the plan that fails is the one named.
+        EXPECT_TRUE(error.path().endsWith(name("b", 0))) << error.text().toStdString();
+    }
+    const QStringList present = filesAreWhole("out");
+    // Every file before the failing one in plan order is there, and nothing in the refusing folder.
+    for (int i = 0; i < perFolder; ++i)
+        EXPECT_TRUE(present.contains(name("a", i))) << i;
+    EXPECT_FALSE(std::any_of(present.begin(), present.end(), [](const QString& n) { return n.startsWith("b/f"); }));
 }
