@@ -15,8 +15,9 @@ std::size_t everyCoreWorkers(std::size_t count)
 }
 
 void forEachOnEveryCore(std::size_t count, std::stop_token token,
-                        const std::function<void(std::size_t item, std::size_t worker)>& work)
+                        const std::function<void(std::size_t item, std::size_t worker)>& work, std::size_t workers)
 {
+    const std::size_t threads = workers == 0 ? everyCoreWorkers(count) : std::min(workers, everyCoreWorkers(count));
     std::atomic<std::size_t> next = 0;
     std::atomic<bool> failed = false;
     std::mutex lock;
@@ -42,9 +43,9 @@ void forEachOnEveryCore(std::size_t count, std::stop_token token,
         }
     };
     {
-        std::vector<std::jthread> threads;
-        for (std::size_t worker = 1; worker < everyCoreWorkers(count); ++worker)
-            threads.emplace_back(run, worker);
+        std::vector<std::jthread> started;
+        for (std::size_t worker = 1; worker < threads; ++worker)
+            started.emplace_back(run, worker);
         run(0);
     }
     if (error)

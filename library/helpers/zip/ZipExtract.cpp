@@ -19,6 +19,8 @@
 namespace OrvHelper::ZipHelper {
 
 namespace {
+// The mean file size from which a restore writes several files at once.
+constexpr quint64 ParallelFileSize = quint64(64) << 10;
 
 // Writes the entry into the file that create makes. A copy that does not complete, by an error, a
 // failed checksum or a cancel, takes its file away again (through the folder's own lookup of
@@ -107,18 +109,26 @@ void PlanExtraction::extract(const std::vector<PlanStep>& steps, std::stop_token
         }
     }
 
-    // The files, several at once: every file before the first failing one is written whole, and its
-    // error is the one raised.
-    platform::forEachOnEveryCore(files.size(), cancellationToken, [&](std::size_t item, std::size_t) {
-        const File& file = files[item];
-        copyEntry(
-            *file.step->entry,
-            [&] {
-                const std::lock_guard guard(*file.names);
-                return file.target->replaceFile(file.step->fileName);
-            },
-            file.target->folder(), m_bufferSize, cancellationToken);
-    });
+    // The files, several at once when they are large enough to gain by it (small ones are bound by
+    // the folder's names and the archive's reads, which threads would only wait on): every file before
+    // the first failing one is written whole, and its error is the one raised.
+    quint64 bytes = 0;
+    for (const File& file : files)
+        bytes += file.step->entry->length();
+    const std::size_t workers = files.empty() || bytes / files.size() < ParallelFileSize ? 1 : 0;
+    platform::forEachOnEveryCore(
+        files.size(), cancellationToken,
+        [&](std::size_t item, std::size_t) {
+            const File& file = files[item];
+            copyEntry(
+                *file.step->entry,
+                [&] {
+                    const std::lock_guard guard(*file.names);
+                    return file.target->replaceFile(file.step->fileName);
+                },
+                file.target->folder(), m_bufferSize, cancellationToken);
+        },
+        workers);
     if (folderError && !cancellationToken.stop_requested())
         std::rethrow_exception(folderError);
 }

@@ -189,8 +189,9 @@ TEST(ZipExtract, WhatStandsInTheWayIsRefusedBeforeAnythingIsWritten)
     }
 }
 
-// Files are written several at once: enough of them, of lengths from empty to a few buffers, that every
-// thread writes many, in three folders of which the middle one may refuse new files.
+// Files are written several at once: enough of them, of lengths from empty to a few buffers (77 KiB on
+// average, large enough to go several at once), that every thread writes many, in three folders of
+// which the middle one may refuse new files.
 TEST(ZipExtract, ManyFilesAtOnceComeOutWholeAndAFailedWriteLeavesOnlyWholeFiles)
 {
     constexpr int perFolder = 100;
