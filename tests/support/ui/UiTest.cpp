@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QMutex>
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
 
 #include <gtest/gtest.h>
 
@@ -83,6 +84,10 @@ void click(QQuickItem* item)
     if (!item)
         return;
     QQuickWindow* window = item->window();
+    // An item shown a moment ago has its place only once its layout has been polished: the click
+    // would land where it stood before.
+    if (window && QQuickTest::qIsPolishScheduled(window))
+        QQuickTest::qWaitForPolish(window);
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
 }
