@@ -13,7 +13,8 @@ SwipeDelegate {
 
     property string displayName
     property string subtitle
-    property string logoSource
+    // The logo's image bytes; none or bytes that are no image show the first letter of the name.
+    property var logo
     property bool isFavorite
     property bool checkBoxVisible
     property bool isSelected
@@ -25,6 +26,10 @@ SwipeDelegate {
     signal activated
     signal favoriteToggled
     signal storeClicked
+
+    BytesBitmapImageConverter {
+        id: logoConverter
+    }
 
     implicitHeight: 64
     // The list keeps the focus: its keys move, open, select and star.
@@ -89,8 +94,9 @@ SwipeDelegate {
             color: Theme.accent
             Image {
                 id: logo
+                objectName: "rowLogo"
                 anchors.fill: parent
-                source: row.logoSource
+                source: logoConverter.convert(row.logo)
                 sourceSize.width: 48
                 sourceSize.height: 48
                 asynchronous: true
@@ -98,6 +104,7 @@ SwipeDelegate {
                 visible: status === Image.Ready
             }
             Label {
+                objectName: "rowLogoLetter"
                 anchors.centerIn: parent
                 visible: !logo.visible
                 text: row.displayName.length > 0 ? row.displayName.charAt(0).toUpperCase() : "?"

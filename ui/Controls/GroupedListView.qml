@@ -69,7 +69,7 @@ Item {
         required property var record
         required property var model
         required displayName
-        required logoSource
+        required logo
         required isFavorite
         width: ListView.view.width
         isCurrent: ListView.isCurrentItem

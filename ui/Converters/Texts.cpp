@@ -1,5 +1,6 @@
 #include "Texts.h"
 
+#include "library/converters/TextConverters.h"
 #include "library/culture/CultureHelper.h"
 
 #include <QQmlEngine>
@@ -15,7 +16,7 @@ Texts* Texts::create(QQmlEngine*, QJSEngine*)
 
 QString Texts::get(const QString& key, const QString& fallback) const
 {
-    return CultureHelper::getLocalizedString(key, fallback);
+    return Converters::LocalizedStringConverter().Convert(key, QMetaType::fromType<QString>(), fallback, {}).toString();
 }
 
 QString Texts::format(const QString& key, const QStringList& values, const QString& fallback) const

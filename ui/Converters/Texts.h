@@ -11,7 +11,8 @@ class QJSEngine;
 namespace Karvello::Ui {
 
 // The markup's way to texts: a resource key in, the text of the current language out (a missing text
-// shows the default, else the key). Markup shows every outside text as plain text.
+// shows the default, else the key). get() is the library's LocalizedStringConverter, as every binding
+// of a text to its key calls it. Markup shows every outside text as plain text.
 class Texts : public QObject {
     Q_OBJECT
     QML_ELEMENT

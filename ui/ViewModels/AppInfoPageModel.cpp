@@ -1,7 +1,6 @@
 // The application page's state, its commands and its navigation hooks.
 #include "AppInfoPageModel.h"
 
-#include "ui/Converters/LogoSource.h"
 #include "ui/kit/Commands.h"
 #include "ui/kit/NavigationService.h"
 
@@ -95,9 +94,9 @@ QString AppInfoPageModel::dataFolder() const
     return m_appInfo ? m_appInfo->DataFolder() : QString();
 }
 
-QString AppInfoPageModel::logoSource() const
+QByteArray AppInfoPageModel::logo() const
 {
-    return m_appInfo ? LogoSource(m_appInfo->Logo()) : QString();
+    return m_appInfo ? m_appInfo->Logo() : QByteArray();
 }
 
 void AppInfoPageModel::setDataSize(const QString& size)

@@ -38,8 +38,8 @@ class AppInfoPageModel : public kit::ViewModelBase {
     Q_PROPERTY(QString familyName READ familyName NOTIFY AppInfoChanged)
     Q_PROPERTY(QString installedLocation READ installedLocation NOTIFY AppInfoChanged)
     Q_PROPERTY(QString dataFolder READ dataFolder NOTIFY AppInfoChanged)
-    // The logo as an address an image can show; empty for none.
-    Q_PROPERTY(QString logoSource READ logoSource NOTIFY AppInfoChanged)
+    // The logo's image bytes; empty for none.
+    Q_PROPERTY(QByteArray logo READ logo NOTIFY AppInfoChanged)
     // The data folder's size as text, "---" after a failure, empty while unknown.
     Q_PROPERTY(QString dataSize READ DataSize NOTIFY DataSizeChanged)
     Q_PROPERTY(Karvello::Ui::BackupListModel* backups READ backups CONSTANT)
@@ -96,7 +96,7 @@ public:
     QString familyName() const;
     QString installedLocation() const;
     QString dataFolder() const;
-    QString logoSource() const;
+    QByteArray logo() const;
 
     bool IsRefreshingInfo() const { return m_isRefreshingInfo; }
     bool IsRefreshingDataSize() const { return m_isRefreshingDataSize; }

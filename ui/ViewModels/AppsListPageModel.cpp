@@ -3,7 +3,6 @@
 
 #include "AppInfoPageModel.h"
 
-#include "ui/Converters/LogoSource.h"
 #include "ui/kit/Commands.h"
 
 namespace Karvello::Ui {
@@ -13,7 +12,7 @@ QHash<int, QByteArray> appRoles()
 {
     return {{AppsListPageModel::DisplayNameRole, QByteArrayLiteral("displayName")},
             {AppsListPageModel::FamilyNameRole, QByteArrayLiteral("familyName")},
-            {AppsListPageModel::LogoSourceRole, QByteArrayLiteral("logoSource")},
+            {AppsListPageModel::LogoRole, QByteArrayLiteral("logo")},
             {AppsListPageModel::IsFavoriteRole, QByteArrayLiteral("isFavorite")},
             {AppsListPageModel::RecordRole, QByteArrayLiteral("record")}};
 }
@@ -26,8 +25,8 @@ QVariant appData(const AppsListPageModel::Record& record, int role)
         return app.DisplayName();
     case AppsListPageModel::FamilyNameRole:
         return app.FamilyName();
-    case AppsListPageModel::LogoSourceRole:
-        return LogoSource(app.Logo());
+    case AppsListPageModel::LogoRole:
+        return app.Logo();
     case AppsListPageModel::IsFavoriteRole:
         return app.IsFavorite().value_or(false);
     case AppsListPageModel::RecordRole:

@@ -53,7 +53,7 @@ public:
     enum Role {
         DisplayNameRole = GroupedListModel::FirstItemRole,
         FamilyNameRole,
-        LogoSourceRole,
+        LogoRole,
         IsFavoriteRole,
         RecordRole
     };

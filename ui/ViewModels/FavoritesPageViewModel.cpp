@@ -1,8 +1,6 @@
 // The favourites' state, their commands, the navigation hooks and the filter.
 #include "FavoritesPageViewModel.h"
 
-#include "ui/Converters/LogoSource.h"
-
 #include "library/culture/CultureHelper.h"
 
 #include <QPointer>
@@ -14,7 +12,7 @@ QHash<int, QByteArray> favoriteRoles()
 {
     return {{FavoritesPageViewModel::DisplayNameRole, QByteArrayLiteral("displayName")},
             {FavoritesPageViewModel::FamilyNameRole, QByteArrayLiteral("familyName")},
-            {FavoritesPageViewModel::LogoSourceRole, QByteArrayLiteral("logoSource")},
+            {FavoritesPageViewModel::LogoRole, QByteArrayLiteral("logo")},
             {FavoritesPageViewModel::IsFavoriteRole, QByteArrayLiteral("isFavorite")},
             {FavoritesPageViewModel::NotInstalledRole, QByteArrayLiteral("notInstalled")},
             {FavoritesPageViewModel::SubtitleRole, QByteArrayLiteral("subtitle")},
@@ -31,8 +29,8 @@ QVariant favoriteData(const FavoritesPageViewModel::Record& record, int role)
         return favorite.DisplayName();
     case FavoritesPageViewModel::FamilyNameRole:
         return favorite.FamilyName();
-    case FavoritesPageViewModel::LogoSourceRole:
-        return LogoSource(favorite.Logo());
+    case FavoritesPageViewModel::LogoRole:
+        return favorite.Logo();
     case FavoritesPageViewModel::IsFavoriteRole:
         return true;
     case FavoritesPageViewModel::NotInstalledRole:

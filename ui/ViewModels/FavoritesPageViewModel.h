@@ -54,7 +54,7 @@ public:
     enum Role {
         DisplayNameRole = GroupedListModel::FirstItemRole,
         FamilyNameRole,
-        LogoSourceRole,
+        LogoRole,
         IsFavoriteRole,
         NotInstalledRole,
         SubtitleRole,

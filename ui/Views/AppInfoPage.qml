@@ -20,6 +20,9 @@ PageEx {
         id: vm
         objectName: "ViewModel"
     }
+    BytesBitmapImageConverter {
+        id: logoConverter
+    }
 
     // The page is kept between visits: another application starts at the top.
     property string shownFamilyName
@@ -167,7 +170,7 @@ PageEx {
                             objectName: "APPIcon"
                             anchors.fill: parent
                             anchors.margins: 4
-                            source: vm.logoSource
+                            source: logoConverter.convert(vm.logo)
                             fillMode: Image.PreserveAspectFit
                             // A few bytes of this application's own: nothing to keep for others.
                             cache: false

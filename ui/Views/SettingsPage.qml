@@ -31,6 +31,24 @@ Page {
         id: code
     }
 
+    // Enabled while nothing runs: false for true, true for anything else.
+    ValueWhenConverter {
+        id: falseWhenTrueConverter
+        when: true
+        value: false
+        otherwise: true
+    }
+    BooleanToVisibilityConverter {
+        id: booleanToVisibilityConverter
+    }
+    // Shown when there is something to say.
+    ValueWhenStringConverter {
+        id: collapsedWhenEmptyConverter
+        when: ""
+        value: false
+        otherwise: true
+    }
+
     Connections {
         target: vm
         function onNavigatedTo(parameter) {
@@ -304,7 +322,7 @@ Page {
                 RowLayout {
                     objectName: "tbBackupFolderProblem"
                     Layout.fillWidth: true
-                    visible: page.part.backupFolderProblem.length > 0
+                    visible: collapsedWhenEmptyConverter.convert(page.part.backupFolderProblem)
                     spacing: Theme.spacingS
                     Icon {
                         Layout.alignment: Qt.AlignTop
@@ -325,7 +343,7 @@ Page {
                     id: bChangeBackupFolder
                     objectName: "bChangeBackupFolder"
                     iconName: "folder_open"
-                    enabled: !page.part.isChangingBackupFolder
+                    enabled: falseWhenTrueConverter.convert(page.part.isChangingBackupFolder)
                     text: Texts.get("SettingsPage_ChangeBackupFolder", "Choose another folder")
                     onClicked: page.part.changeBackupFolderCommand.Execute()
                 }
@@ -419,7 +437,7 @@ Page {
                 }
                 Note {
                     objectName: "tbRestartForLang"
-                    visible: page.part.showRestartForLang
+                    visible: booleanToVisibilityConverter.convert(page.part.showRestartForLang)
                     font.pixelSize: Theme.fontBody
                     color: Theme.foreground
                     text: Texts.get("SettingsPage_RestartForLang_Note",
@@ -430,7 +448,7 @@ Page {
                 CommandButton {
                     id: bRestartForLang
                     objectName: "bRestartForLang"
-                    visible: page.part.showRestartForLang
+                    visible: booleanToVisibilityConverter.convert(page.part.showRestartForLang)
                     highlighted: true
                     iconName: "power_settings_new"
                     text: Texts.get("SettingsPage_RestartForLang", "Close Karvello")

@@ -112,6 +112,7 @@ void AppInfoTest::clickInRow(const QString& backupName, const QString& button)
     // The row is scrolled into view first, as a user would.
     QQuickItem* flickable = findItem(window, QStringLiteral("mainLayout"));
     ASSERT_TRUE(flickable);
+    waitForPolish(window);
     const QPointF inContent = rowItem->mapToItem(flickable->property("contentItem").value<QQuickItem*>(), QPointF());
     const qreal maxY = std::max<qreal>(0, flickable->property("contentHeight").toReal() - flickable->height());
     flickable->setProperty("contentY", std::clamp<qreal>(inContent.y() - 20, 0, maxY));

@@ -6,6 +6,9 @@
 
 #include "engine/favorites/Favorite.h"
 
+#include <QBuffer>
+#include <QImage>
+
 namespace testing_support::ui {
 
 namespace {
@@ -135,6 +138,32 @@ TEST_F(FavoritesTest, UnfavouredSelectionLeavesTheListAtOnce)
     ASSERT_TRUE(waitFor([&] { return idle() && stored().isEmpty(); }));
     EXPECT_EQ(favorites()->AppsCount(), 0);
     EXPECT_EQ(textOf("tbNoFavorites"), "No favourites yet. Mark apps with the star in the app list.");
+}
+
+TEST_F(FavoritesTest, EachRowShowsItsLogoOrTheFirstLetterOfItsName)
+{
+    QImage image(48, 48, QImage::Format_ARGB32);
+    image.fill(Qt::darkGreen);
+    QByteArray png;
+    QBuffer buffer(&png);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG"));
+    storeFavorite(QStringLiteral("Orvane.Moss_19dac5m78p6ew"), QStringLiteral("Moss"), png);
+    // Two rows of one logo.
+    storeFavorite(QStringLiteral("Orvane.Fern_19dac5m78p6ew"), QStringLiteral("Fern"), png);
+    openFavorites();
+
+    const struct {
+        const char* name;
+        bool logo;
+    } cases[] = {{"Moss", true}, {"Fern", true}, {"Notes Pro", false}, {"Tarnwick Weather", false}};
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.name);
+        QQuickItem* shown = row(QString::fromUtf8(expected.name));
+        ASSERT_TRUE(shown);
+        if (expected.logo)
+            EXPECT_TRUE(waitFor([&] { return findItem(shown, "rowLogo") != nullptr; }));
+        EXPECT_EQ(findItem(shown, "rowLogoLetter") == nullptr, expected.logo);
+    }
 }
 
 } // namespace testing_support::ui
