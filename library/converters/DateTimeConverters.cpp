@@ -4,6 +4,8 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <optional>
+
 namespace OrvHelper::Converters {
 
 namespace {
@@ -28,6 +30,20 @@ QString defaultFormat(const QLocale& locale)
     return dateFormatOf(locale, QLocale::ShortFormat) + QLatin1Char(' ') + timeWithSeconds(locale);
 }
 
+// A date read with a two-digit year is one of the hundred years that end in 2049; a four-digit year
+// given two digits is no date of that format, so that the two-digit one reads it.
+std::optional<QDate> windowed(const QDate& date, const QString& format)
+{
+    static const QRegularExpression twoDigitYear(QStringLiteral("(?<!y)yy(?!y)"));
+    if (!date.isValid())
+        return std::nullopt;
+    if (twoDigitYear.match(format).hasMatch())
+        return date.year() < 1950 ? date.addYears(100) : date;
+    if (format.contains(QLatin1String("yyyy")) && date.year() < 100)
+        return std::nullopt;
+    return date;
+}
+
 // The culture's general rules: its short or long date, alone or with its time with or without
 // seconds, its own date-time formats, then ISO 8601 and RFC 2822.
 QDateTime readLocale(const QString& text, const QLocale& locale)
@@ -43,18 +59,26 @@ QDateTime readLocale(const QString& text, const QLocale& locale)
     }
     formats << locale.dateTimeFormat(QLocale::ShortFormat) << locale.dateTimeFormat(QLocale::LongFormat);
     for (const QString& format : std::as_const(formats)) {
-        if (QDateTime read = locale.toDateTime(text, format); read.isValid())
-            return read;
+        const QDateTime read = locale.toDateTime(text, format);
+        if (const std::optional<QDate> date = windowed(read.date(), format))
+            return QDateTime(*date, read.time());
     }
     for (const QString& date : dates) {
-        if (const QDate read = locale.toDate(text, date); read.isValid())
-            return QDateTime(read, QTime(0, 0));
+        if (const std::optional<QDate> read = windowed(locale.toDate(text, date), date))
+            return QDateTime(*read, QTime(0, 0));
     }
     for (const Qt::DateFormat format : {Qt::ISODateWithMs, Qt::RFC2822Date}) {
         if (QDateTime read = QDateTime::fromString(text, format); read.isValid())
             return read;
     }
     return {};
+}
+
+QDateTime readExactly(const QString& text, const QString& format, const QLocale& locale)
+{
+    const QDateTime read = locale.toDateTime(text, format);
+    const std::optional<QDate> date = windowed(read.date(), format);
+    return date ? QDateTime(*date, read.time()) : QDateTime();
 }
 
 QVariant zeroOrNone(QMetaType targetType)
@@ -100,7 +124,7 @@ QVariant DateTimeUTCToLocalStringConverter::ConvertBack(const QVariant& value, Q
     const QString text = value.toString();
     const QLocale locale;
     const QDateTime read = holds<QString>(parameter) && !parameter.toString().isEmpty()
-                               ? locale.toDateTime(text, parameter.toString())
+                               ? readExactly(text, parameter.toString(), locale)
                                : readLocale(text, locale);
     if (!read.isValid())
         return zeroOrNone(targetType);

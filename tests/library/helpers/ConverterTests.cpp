@@ -125,6 +125,7 @@ TEST(Converters, DatesBetweenUniversalAndLocalTime)
     const DateTimeUTCToLocalStringConverter text;
     EXPECT_EQ(convert(text, utc, stringType, "yyyy-MM-dd HH.mm.ss"), "2024-03-06 04.15.10");
     EXPECT_EQ(convertBack(text, "2024-03-06 04.15.10", dateTimeType, "yyyy-MM-dd HH.mm.ss"), utc);
+    EXPECT_EQ(convertBack(text, "24-03-06 04.15.10", dateTimeType, "yy-MM-dd HH.mm.ss"), utc);
     // The locale's general format shows the year whole and the seconds, and reads back exactly; the
     // locale's other usual forms read back too, to what they show.
     for (const char* name : {"en_US", "de_DE", "ru_RU"}) {
@@ -143,6 +144,10 @@ TEST(Converters, DatesBetweenUniversalAndLocalTime)
             {locale.toString(shown, QLocale::LongFormat), utc},
             {locale.toString(shown.date(), QLocale::LongFormat), QDateTime(shown.date(), QTime(0, 0)).toUTC()},
             {shown.toString(Qt::ISODate), utc},
+            // A year of two digits is one of the century that ends in 2049.
+            {locale.toString(shown, QLocale::ShortFormat), QDateTime(shown.date(), QTime(4, 15)).toUTC()},
+            {locale.toString(shown.addYears(-50), QLocale::ShortFormat),
+             QDateTime(shown.date().addYears(-50), QTime(4, 15)).toUTC()},
         };
         for (const Form& form : forms)
             EXPECT_EQ(convertBack(text, form.text, dateTimeType).toDateTime(), form.read)
