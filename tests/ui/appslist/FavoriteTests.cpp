@@ -20,6 +20,7 @@ void swipeRight(QQuickItem* row, bool mouse = false)
 {
     static QPointingDevice* finger = QTest::createTouchDevice();
     QQuickWindow* window = row->window();
+    waitForPolish(window);
     const QPoint start = row->mapToScene(QPointF(64, row->height() / 2)).toPoint();
     const int length = int(row->width()) - 80;
     if (mouse) {

@@ -133,6 +133,7 @@ TEST_F(EditTextDialog, ATapInsideTheBoxDoesNotCancel)
         click(window(), QString::fromLatin1(inside));
     QQuickItem* box = item("editTextBox");
     ASSERT_NE(box, nullptr);
+    waitForPolish(window());
     clickAt(box->mapToScene(QPointF(4, 4)));
     settle();
     EXPECT_TRUE(isModal());
