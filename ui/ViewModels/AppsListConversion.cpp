@@ -2,8 +2,6 @@
 #include "AppsListPageModel.h"
 #include "ConversionOutcome.h"
 
-#include "ui/SettingsService.h"
-
 #include "engine/conversion/ZelvrantConvert.h"
 
 #include "library/culture/CultureHelper.h"
@@ -23,13 +21,9 @@ QCoro::Task<> AppsListPageModel::ConvertFromZelvrant()
     const std::optional<QString> picked = co_await ConversionOutcome::pickSetFolder();
     if (!picked)
         co_return;
-    const std::optional<platform::StorageFolder> backupFolder =
-        co_await SettingsService::Instance().BackupFolder_Storage();
-    if (!backupFolder)
-        co_return;
-
     co_await ConversionOutcome::run(
-        [picked = *picked, backupFolder = *backupFolder](std::stop_token token, ConversionOutcome::Progress progress) {
+        [picked = *picked](platform::StorageFolder backupFolder, std::stop_token token,
+                           ConversionOutcome::Progress progress) {
             return ZelvrantConvert::Helper::ConvertToKarvelloBackupInfo(
                 platform::StorageFolder::fromPath(picked), backupFolder, ConversionOutcome::ErrorReportFileName, token,
                 progress);

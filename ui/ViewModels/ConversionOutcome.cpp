@@ -5,6 +5,7 @@
 #include "library/culture/FormatText.h"
 #include "library/ui/UI.h"
 
+#include "ui/SettingsService.h"
 #include "ui/Views/Busy.h"
 
 #include "platform/Pickers.h"
@@ -97,6 +98,10 @@ QCoro::Task<> show(std::optional<ZelvrantConvert::Helper::ConvertResult> result,
 
 QCoro::Task<> run(Conversion conversion, Command command)
 {
+    const std::optional<platform::StorageFolder> backupFolder =
+        co_await SettingsService::Instance().BackupFolder_Storage();
+    if (!backupFolder)
+        co_return;
     const auto source = std::make_shared<std::stop_source>();
     const auto cancel = [source] { source->request_stop(); };
     const QString text = L(QStringLiteral("Converting"));
@@ -111,7 +116,7 @@ QCoro::Task<> run(Conversion conversion, Command command)
     std::optional<ZelvrantConvert::Helper::ConvertResult> result;
     std::exception_ptr error;
     try {
-        result = co_await conversion(source->get_token(), progress);
+        result = co_await conversion(*backupFolder, source->get_token(), progress);
     } catch (const platform::OperationCanceledError&) {
         // Stopped before it began: nothing was converted.
         result.emplace();

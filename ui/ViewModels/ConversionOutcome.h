@@ -47,12 +47,14 @@ QCoro::Task<> show(std::optional<ZelvrantConvert::Helper::ConvertResult> result,
 
 // What a run reports its progress through; called from the worker.
 using Progress = std::function<void(const OrvHelper::Progresses::ProgressInfo&)>;
-// The conversion itself, given the run's stop token and its progress.
-using Conversion = std::function<QCoro::Task<ZelvrantConvert::Helper::ConvertResult>(std::stop_token, Progress)>;
+// The conversion itself, given the backup folder, the run's stop token and its progress.
+using Conversion = std::function<QCoro::Task<ZelvrantConvert::Helper::ConvertResult>(platform::StorageFolder,
+                                                                                     std::stop_token, Progress)>;
 
-// Both conversion commands once their inputs are chosen: the busy overlay with its cancel button and
-// the run's progress, the conversion awaited (one stopped before it began counts as cancelled with
-// nothing converted), the overlay taken down and the outcome shown. Interface thread.
+// Both conversion commands once their inputs are chosen: the backup folder looked up (without one
+// nothing runs), the busy overlay with its cancel button and the run's progress, the conversion
+// awaited (one stopped before it began counts as cancelled with nothing converted), the overlay taken
+// down and the outcome shown. Interface thread.
 QCoro::Task<> run(Conversion conversion, Command command);
 
 // Asks for the folder of a Zelvrant set, as both conversion commands do; none when the user cancels

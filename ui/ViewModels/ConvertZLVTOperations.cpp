@@ -3,7 +3,6 @@
 #include "ConversionOutcome.h"
 #include "ConvertZLVTViewModel.h"
 
-#include "ui/SettingsService.h"
 #include "ui/Views/Busy.h"
 #include "ui/kit/Commands.h"
 
@@ -125,14 +124,9 @@ QCoro::Task<> ConvertZLVTViewModel::Convert(Apps apps)
                                             L(QStringLiteral("ConvertFromZelvrant")), L(QStringLiteral("OK")));
         co_return;
     }
-    const std::optional<platform::StorageFolder> backupFolder =
-        co_await SettingsService::Instance().BackupFolder_Storage();
-    if (!backupFolder)
-        co_return;
-
     co_await ConversionOutcome::run(
-        [apps = std::move(apps), setFolder, backupFolder = *backupFolder,
-         date = creationDate->toLocalTime()](std::stop_token token, ConversionOutcome::Progress progress) mutable {
+        [apps = std::move(apps), setFolder, date = creationDate->toLocalTime()](
+            platform::StorageFolder backupFolder, std::stop_token token, ConversionOutcome::Progress progress) mutable {
             return ZelvrantConvert::Helper::ConvertToKarvelloBackupInfo(std::move(apps), setFolder, backupFolder, date,
                                                                         ConversionOutcome::ErrorReportFileName, token,
                                                                         progress);
