@@ -359,13 +359,17 @@ QCoro::Task<> AppInfoPageModel::OnNavigatingFromAsync(std::shared_ptr<kit::Navig
     if (args->NavigationMode == kit::Navigation::Back) {
         co_await ResetData(true);
     } else {
-        // Leaving forwards keeps what is shown for the return; what runs stops.
+        // Leaving forwards keeps what is shown for the return; what runs stops. A lookup stopped here
+        // no longer takes its indicator down, so that it cannot take down the next page's: it goes now.
+        const bool lookingUp = RefreshInfo_Run != nullptr && IsRefreshingInfo();
         cancelRun(RefreshInfo_Run);
         cancelRun(RefreshSize_Run);
         cancelRun(RefreshBackups_Run);
         setIsRefreshingInfo(false);
         setIsRefreshingDataSize(false);
         setIsRefreshingBackups(false);
+        if (lookingUp)
+            co_await Helper::StatusBar_ProgressIndicator_Visible(false, QString());
     }
     co_await ViewModelBase::OnNavigatingFromAsync(args);
 }

@@ -168,6 +168,30 @@ TEST_F(ShowingTest, ASupersededRefreshLeavesTheIndicatorToItsSuccessor)
     EXPECT_EQ(vm->familyName(), notesFamily);
 }
 
+TEST_F(ShowingTest, LeavingForwardsDuringALookupTakesItsIndicatorDown)
+{
+    open(notesFullName);
+    waitUntilIdle();
+    AppInfoPageModel* vm = viewModel();
+    Karvello::Ui::StatusBarService* bar = Karvello::Ui::StatusBarService::instance();
+    std::optional<QCoro::Task<>> refresh;
+    {
+        // The lookup waits in the held pool while the page is left for the settings; the window is
+        // hidden meanwhile, as painting it would wait for the held pool.
+        window->hide();
+        WorkerHold workers;
+        refresh = vm->RefreshInfo();
+        ASSERT_TRUE(bar->progressVisible());
+        ASSERT_TRUE(testing_support::wait(kit::NavigationService::instance()->NavigateAsync(
+            QStringLiteral("SettingsPage"), QStringLiteral("0"))));
+        EXPECT_FALSE(bar->progressVisible()) << "the stopped lookup left its indicator up";
+    }
+    window->show();
+    testing_support::wait(std::move(*refresh));
+    EXPECT_FALSE(bar->progressVisible());
+    ASSERT_TRUE(showsPage(QStringLiteral("SettingsPage")));
+}
+
 TEST_F(ShowingTest, LeavingWithBackForgetsTheApplication)
 {
     singleFile(QStringLiteral("a"), QStringLiteral("2019-05-05T10:00:00Z"));
