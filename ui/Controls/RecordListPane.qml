@@ -20,6 +20,9 @@ ColumnLayout {
     property bool emptyShown: false
     property bool loading: false
     property alias starShown: list.starShown
+    // Whether typing in the filter box, or Enter in it, leaves multi-selection (the favourites page);
+    // a filter cleared by Back leaves it as it is.
+    property bool filterLeavesSelection: false
     readonly property alias list: list
     readonly property alias filterBox: autoSuggestBox
 
@@ -29,6 +32,11 @@ ColumnLayout {
 
     spacing: 0
     Component.onCompleted: pane.viewModel.selectionBehavior = list.behavior
+
+    function leaveSelectionForFilter() {
+        if (pane.filterLeavesSelection && list.selection.isMultiSelectCheckBoxEnabled)
+            list.behavior.changeSelectionMode(false);
+    }
 
     RowLayout {
         Layout.fillWidth: true
@@ -42,9 +50,11 @@ ColumnLayout {
             Layout.fillWidth: true
             inputMethodHints: Qt.ImhNoPredictiveText
             enabled: pane.viewModel.hasList
+            onTextEdited: pane.leaveSelectionForFilter()
             onTextChanged: pane.viewModel.FilterApps(autoSuggestBox.text)
             Keys.onPressed: event => {
                 if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+                    pane.leaveSelectionForFilter();
                     pane.viewModel.FilterApps(autoSuggestBox.text);
                     event.accepted = true;
                 } else if (event.key === Qt.Key_Down) {

@@ -154,6 +154,7 @@ PageEx {
         emptyShown: vm.showNoFavorites && !vm.isRefreshing
         loading: vm.isRefreshing
         starShown: false
+        filterLeavesSelection: true
         list.behavior.selectAllButton: bSelectAll
         // Only out of multi-selection does a click open a favourite.
         onAppClicked: record => {

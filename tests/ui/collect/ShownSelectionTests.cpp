@@ -122,8 +122,12 @@ TEST_F(ShownSelectionTest, OnTheFavouritesWithAndWithoutAFilter)
     clickCommand(QStringLiteral("bSelect"));
     clickCommand(QStringLiteral("bSelectAll"));
     EXPECT_EQ(selected(), 2);
+    // Typing leaves multi-selection here; the rows selected in the whole list are not those of the
+    // filter.
     filter(QStringLiteral("Weather"));
     EXPECT_EQ(selected(), 0);
+    EXPECT_FALSE(findItem(window, QStringLiteral("bSelectAll")));
+    clickCommand(QStringLiteral("bSelect"));
     clickCommand(QStringLiteral("bSelectAll"));
     EXPECT_EQ(selected(), 1);
     EXPECT_EQ(backUp(QStringLiteral("Filtered")),

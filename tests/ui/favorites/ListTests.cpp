@@ -82,15 +82,17 @@ TEST_F(FavoritesTest, TheFilterFollowsTheViewAndBackUndoesOneThingAtATime)
     EXPECT_NE(findItem(bar, "bBackupSelected"), nullptr);
     EXPECT_EQ(kit::NavigationService::instance()->CurrentPageType(), "FavoritesPage");
 
-    // Typing keeps multi-selection; the rows selected in the whole list are not those of the filter.
+    // Typing leaves multi-selection, and the selection with it.
     click(window, "autoSuggestBox");
     typeText(window, "o");
-    EXPECT_TRUE(findItem(window, "bSelectAll"));
+    EXPECT_FALSE(findItem(window, "bSelectAll"));
     EXPECT_EQ(selectionOf(page())->property("selectedCount").toInt(), 0);
     ASSERT_TRUE(favorites()->IsAppsFiltered());
     EXPECT_EQ(favorites()->AppsFilterCount(), 2);
     EXPECT_EQ(filteredNames(favorites()), QStringList({"Gone", "Notes Pro"}));
     EXPECT_TRUE(row("Notes Pro", "lvFilteredApps"));
+    EXPECT_FALSE(findItem(row("Notes Pro", "lvFilteredApps"), "rowCheckBox"));
+    clickCommand("bSelect");
     EXPECT_TRUE(findItem(row("Notes Pro", "lvFilteredApps"), "rowCheckBox"));
 
     // The view of those not installed filters its own list again.
@@ -104,6 +106,7 @@ TEST_F(FavoritesTest, TheFilterFollowsTheViewAndBackUndoesOneThingAtATime)
     EXPECT_TRUE(favorites()->ShowNoResultsFor());
     EXPECT_EQ(textOf("tbNoresults"), QString::fromUtf8("No favourites match “ox”."));
 
+    clickCommand("bSelect");
     pressKey(window, Qt::Key_Escape);
     EXPECT_EQ(kit::NavigationService::instance()->CurrentPageType(), "FavoritesPage");
     EXPECT_FALSE(favorites()->IsAppsFiltered());
