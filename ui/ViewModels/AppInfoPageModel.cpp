@@ -227,12 +227,7 @@ kit::DelegateCommand* AppInfoPageModel::Backup_DeleteCommand()
 {
     if (!m_backupDeleteCommand)
         m_backupDeleteCommand = new kit::DelegateCommand(
-            [this](const QVariant& row) {
-                kit::startCommand([](QCoro::Task<bool> task) -> QCoro::Task<> {
-                    co_await std::move(task);
-                }(Backup_Delete(backupOf(row))));
-            },
-            {}, this);
+            [this](const QVariant& row) { kit::startCommand(Backup_Delete(backupOf(row))); }, {}, this);
     return m_backupDeleteCommand;
 }
 
@@ -240,12 +235,7 @@ kit::DelegateCommand* AppInfoPageModel::Backup_RestoreCommand()
 {
     if (!m_backupRestoreCommand)
         m_backupRestoreCommand = new kit::DelegateCommand(
-            [this](const QVariant& row) {
-                kit::startCommand([](QCoro::Task<bool> task) -> QCoro::Task<> {
-                    co_await std::move(task);
-                }(Backup_Restore(backupOf(row))));
-            },
-            {}, this);
+            [this](const QVariant& row) { kit::startCommand(Backup_Restore(backupOf(row))); }, {}, this);
     return m_backupRestoreCommand;
 }
 
@@ -257,41 +247,36 @@ kit::DelegateCommand* AppInfoPageModel::Backup_OpenZipFileCommand()
     return m_backupOpenZipFileCommand;
 }
 
+QCoro::Task<bool> AppInfoPageModel::Backup_RestoreSelected()
+{
+    return Backup_Restore(m_selectedBackup);
+}
+
+QCoro::Task<bool> AppInfoPageModel::Backup_DeleteSelected()
+{
+    return Backup_Delete(m_selectedBackup);
+}
+
 kit::DelegateCommand* AppInfoPageModel::Backup_RestoreSelectedCommand()
 {
     if (!m_backupRestoreSelectedCommand)
-        m_backupRestoreSelectedCommand = new kit::DelegateCommand(
-            [this] {
-                kit::startCommand([](QCoro::Task<bool> task) -> QCoro::Task<> {
-                    co_await std::move(task);
-                }(Backup_Restore(m_selectedBackup)));
-            },
-            this);
+        m_backupRestoreSelectedCommand =
+            new kit::DelegateCommand([this] { kit::startCommand(Backup_RestoreSelected()); }, this);
     return m_backupRestoreSelectedCommand;
 }
 
 kit::DelegateCommand* AppInfoPageModel::Backup_DeleteSelectedCommand()
 {
     if (!m_backupDeleteSelectedCommand)
-        m_backupDeleteSelectedCommand = new kit::DelegateCommand(
-            [this] {
-                kit::startCommand([](QCoro::Task<bool> task) -> QCoro::Task<> {
-                    co_await std::move(task);
-                }(Backup_Delete(m_selectedBackup)));
-            },
-            this);
+        m_backupDeleteSelectedCommand =
+            new kit::DelegateCommand([this] { kit::startCommand(Backup_DeleteSelected()); }, this);
     return m_backupDeleteSelectedCommand;
 }
 
 kit::DelegateCommand* AppInfoPageModel::Backup_ResetDataCommand()
 {
     if (!m_backupResetDataCommand)
-        m_backupResetDataCommand = new kit::DelegateCommand(
-            [this] {
-                kit::startCommand(
-                    [](QCoro::Task<bool> task) -> QCoro::Task<> { co_await std::move(task); }(Backup_ResetData()));
-            },
-            this);
+        m_backupResetDataCommand = new kit::DelegateCommand([this] { kit::startCommand(Backup_ResetData()); }, this);
     return m_backupResetDataCommand;
 }
 

@@ -140,8 +140,12 @@ public:
     void Backup();
     // True when the restore was carried out, whatever its outcome.
     QCoro::Task<bool> Backup_Restore(AppBackupInfoPtr backup);
+    // Of the backup selected in the list.
+    QCoro::Task<bool> Backup_RestoreSelected();
     QCoro::Task<bool> Backup_ResetData();
+    // True when the engine deleted it.
     QCoro::Task<bool> Backup_Delete(AppBackupInfoPtr backup);
+    QCoro::Task<bool> Backup_DeleteSelected();
 
     QCoro::Task<> Backup_OpenZipFile(AppBackupInfoPtr backup);
     QCoro::Task<> OpenFolder_Data();

@@ -30,6 +30,11 @@ void startCommand(QCoro::Task<> task)
     guarded(std::move(task));
 }
 
+void startCommand(QCoro::Task<bool> task)
+{
+    startCommand([](QCoro::Task<bool> operation) -> QCoro::Task<> { co_await std::move(operation); }(std::move(task)));
+}
+
 void setErrorPresenter(ErrorPresenter presenter_)
 {
     presenter() = std::move(presenter_);

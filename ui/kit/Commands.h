@@ -13,6 +13,8 @@ namespace kit {
 // status-bar indicator. Flags and buttons a command set come back through the ScopedFlag guards that
 // the command holds, which an escaping error unwinds like any other exit.
 void startCommand(QCoro::Task<> task);
+// The same for an operation that tells whether it was carried out, which the command does not need.
+void startCommand(QCoro::Task<bool> task);
 
 // The action of a command that starts the operation and returns at once.
 template <typename Operation> std::function<void()> starting(Operation operation)
