@@ -44,6 +44,18 @@ std::optional<QDate> windowed(const QDate& date, const QString& format)
     return date;
 }
 
+// The text read in that format, its two-digit year windowed.
+QDateTime readExactly(const QString& text, const QString& format, const QLocale& locale)
+{
+    QDateTime read = locale.toDateTime(text, format);
+    const std::optional<QDate> date = windowed(read.date(), format);
+    if (!date)
+        return {};
+    // Its zone, when the text names one, stays.
+    read.setDate(*date);
+    return read;
+}
+
 // The culture's general rules: its short or long date, alone or with its time with or without
 // seconds, its own date-time formats, then ISO 8601 and RFC 2822.
 QDateTime readLocale(const QString& text, const QLocale& locale)
@@ -59,9 +71,8 @@ QDateTime readLocale(const QString& text, const QLocale& locale)
     }
     formats << locale.dateTimeFormat(QLocale::ShortFormat) << locale.dateTimeFormat(QLocale::LongFormat);
     for (const QString& format : std::as_const(formats)) {
-        const QDateTime read = locale.toDateTime(text, format);
-        if (const std::optional<QDate> date = windowed(read.date(), format))
-            return QDateTime(*date, read.time());
+        if (const QDateTime read = readExactly(text, format, locale); read.isValid())
+            return read;
     }
     for (const QString& date : dates) {
         if (const std::optional<QDate> read = windowed(locale.toDate(text, date), date))
@@ -72,13 +83,6 @@ QDateTime readLocale(const QString& text, const QLocale& locale)
             return read;
     }
     return {};
-}
-
-QDateTime readExactly(const QString& text, const QString& format, const QLocale& locale)
-{
-    const QDateTime read = locale.toDateTime(text, format);
-    const std::optional<QDate> date = windowed(read.date(), format);
-    return date ? QDateTime(*date, read.time()) : QDateTime();
 }
 
 QVariant zeroOrNone(QMetaType targetType)

@@ -126,6 +126,8 @@ TEST(Converters, DatesBetweenUniversalAndLocalTime)
     EXPECT_EQ(convert(text, utc, stringType, "yyyy-MM-dd HH.mm.ss"), "2024-03-06 04.15.10");
     EXPECT_EQ(convertBack(text, "2024-03-06 04.15.10", dateTimeType, "yyyy-MM-dd HH.mm.ss"), utc);
     EXPECT_EQ(convertBack(text, "24-03-06 04.15.10", dateTimeType, "yy-MM-dd HH.mm.ss"), utc);
+    // A text that names its zone is read in that zone.
+    EXPECT_EQ(convertBack(text, "24-03-05 22.45.10 UTC", dateTimeType, "yy-MM-dd HH.mm.ss t"), utc);
     // The locale's general format shows the year whole and the seconds, and reads back exactly; the
     // locale's other usual forms read back too, to what they show.
     for (const char* name : {"en_US", "de_DE", "ru_RU"}) {
