@@ -136,8 +136,14 @@ std::optional<platform::Error> FavoritesDBProblem(const std::filesystem::path& f
 {
     const std::filesystem::path file = folder / FavoritesDBName.toStdString();
     const QString path = QFile::decodeName(file.c_str());
-    if (!fileExists(path))
+    std::error_code statusError;
+    const std::filesystem::file_status status = std::filesystem::status(file, statusError);
+    if (status.type() == std::filesystem::file_type::not_found)
         return std::nullopt;
+    // A folder or anything else that stands where the favourites' file belongs cannot hold them; what
+    // cannot be looked at is told by the opening below.
+    if (status.type() != std::filesystem::file_type::regular && status.type() != std::filesystem::file_type::none)
+        return DamagedError(path);
     try {
         SQLite::Database favorites(file.c_str(), SQLite::OPEN_READONLY, BusyTimeoutMs);
         if (IsDamaged(favorites))

@@ -137,20 +137,20 @@ QCoro::Task<> SettingsPartViewModel::ChangeBackupFolder()
     // The favourites open in a folder that takes no new file, and a folder gone by now gets none at
     // all: either way the backups would go where they cannot.
     const Problem problem = chosen.isEmpty() ? Problem::None : co_await check(chosen);
-    if (problem == Problem::None) {
-        // Anything else is shown as it is; a damaged favourites database refused the folder before.
-        if (error)
-            std::rethrow_exception(error);
-    } else {
+    if (problem != Problem::None) {
         restoreBackupFolder(previous);
         if (self)
             emit self->BackupFolderChanged();
         co_await tellRefusedFolder(chosen, problem);
     }
-    if (!self)
-        co_return;
-    emit BackupFolderChanged();
-    co_await CheckBackupFolder();
+    if (self) {
+        emit self->BackupFolderChanged();
+        co_await self->CheckBackupFolder();
+    }
+    // Anything else is told as it is, once the page shows the folder that is stored; damaged
+    // favourites refused the folder before.
+    if (error && problem == Problem::None)
+        std::rethrow_exception(error);
 }
 
 QCoro::Task<> SettingsPartViewModel::CheckBackupFolder()

@@ -158,6 +158,7 @@ TEST_F(BackupFolderTest, AChosenFolderWithDamagedFavouritesIsRefusedUntouchedAnd
              file.write(QByteArray("These are not the favourites.\n").repeated(200));
          },
          false},
+        {"a folder where the favourites' file belongs", [&] { std::filesystem::create_directories(favorites); }, false},
         {"a database without the favourites' table",
          [&] {
              SQLite::Database other(favorites.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
@@ -191,6 +192,23 @@ TEST_F(BackupFolderTest, AChosenFolderWithDamagedFavouritesIsRefusedUntouchedAnd
         storeBackupFolder(original);
         std::filesystem::remove_all(chosen);
     }
+}
+
+// Another program writes in the chosen folder's favourites for longer than a write waits: the folder
+// is stored, so the page shows it, and the failure is told.
+TEST_F(BackupFolderTest, AFolderStoredBeforeItsFavouritesFailedIsShownAndTheFailureTold)
+{
+    const std::filesystem::path chosen = home.path() / "Chosen";
+    std::filesystem::create_directories(chosen);
+    SQLite::Database other((chosen / "Favorites.db").string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    other.exec("create table Notes (Text text)");
+    other.exec("begin immediate");
+    pickers.answer = [&] { return QString::fromStdString(chosen.string()); };
+    clickInSection(QStringLiteral("bChangeBackupFolder"));
+    EXPECT_FALSE(answerMessage().isEmpty());
+    EXPECT_EQ(storedFolder(), QString::fromStdString(chosen.string()));
+    EXPECT_EQ(textOf(QStringLiteral("tbBackupFolder")), QString::fromStdString(chosen.string()));
+    other.exec("rollback");
 }
 
 TEST_F(BackupFolderTest, AStoredFolderThatCannotHoldBackupsIsPointedOutUntilAnotherIsChosen)
