@@ -91,10 +91,21 @@ Item {
                     Accessible.name: page.view.title
                     Layout.fillWidth: true
                     Layout.minimumHeight: Theme.touchTarget
+                    // Enter counts once it goes up, and only when it went down here: the Enter that
+                    // pressed the button opening the dialog goes up in the box, and would confirm a
+                    // name the user never saw.
+                    property bool enterDown: false
+                    onActiveFocusChanged: enterDown = false
                     onTextChanged: page.view.tbEdit_TextChanging(text, cursorPosition)
+                    Keys.onPressed: (event) => {
+                        if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter) && !event.isAutoRepeat)
+                            enterDown = true
+                    }
                     Keys.onReleased: (event) => {
-                        if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
-                            page.view.tbEdit_KeyUp(event.key)
+                        if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter) && !event.isAutoRepeat) {
+                            if (enterDown)
+                                page.view.tbEdit_KeyUp(event.key)
+                            enterDown = false
                             event.accepted = true
                         }
                     }

@@ -72,6 +72,13 @@ TEST_F(EditTextDialog, RemovesInvalidCharactersWhereTheyAreTyped)
 
 TEST_F(EditTextDialog, OkNeedsATextUnlessEmptyIsAllowed)
 {
+    // The Enter that opened the dialog goes up in its box: that is no answer.
+    show(QStringLiteral("proposed"));
+    QTest::keyRelease(window(), Qt::Key_Return);
+    settle();
+    EXPECT_TRUE(isModal());
+    EXPECT_EQ(outcome->oks, 0);
+
     show(QString());
     // An empty proposal leaves OK disabled from the start.
     EXPECT_EQ(item("bOK"), nullptr);
