@@ -88,6 +88,11 @@ App* AppForeign::create(QQmlEngine*, QJSEngine*)
     return current;
 }
 
+QColor App::DefaultModalBackground()
+{
+    return QColor::fromRgbF(0, 0, 0, 0.85f);
+}
+
 AppTheme App::RequestedTheme()
 {
     return current ? current->m_requestedTheme : AppTheme::Light;

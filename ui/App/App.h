@@ -4,6 +4,7 @@
 
 #include "engine/EngineHost.h"
 
+#include <QColor>
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QPointer>
@@ -47,6 +48,9 @@ public:
 
     // The theme the application was started in: the stored one, else light.
     static AppTheme RequestedTheme();
+    // Black at 0.85: behind the busy overlay and the text-input dialog when no other background is
+    // given.
+    static QColor DefaultModalBackground();
     // Loads the window and, once its root is in place, starts as startKind says. Null when the markup
     // does not load.
     QQuickWindow* CreateRootElement(StartKind startKind = StartKind::Launch);

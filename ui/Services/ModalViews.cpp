@@ -8,11 +8,6 @@
 
 namespace Karvello::Ui {
 
-QColor defaultModalBackground()
-{
-    return QColor::fromRgbF(0, 0, 0, 0.85f);
-}
-
 ModalViews* ModalViews::instance()
 {
     static auto* views = new ModalViews();

@@ -13,9 +13,6 @@ class QJSEngine;
 
 namespace Karvello::Ui {
 
-// Black at 0.85: behind the busy overlay and the text-input dialog when no other background is given.
-QColor defaultModalBackground();
-
 // The views that the modal layer shows: one at a time, the busy overlay or the text-input dialog.
 // A view is kept while it is the modal content and released when one of the other kind replaces it.
 // The markup of the modal layer binds to the current one. Interface thread only.

@@ -1,6 +1,7 @@
 // Backing up the application from its page, and asking before a backup would replace another.
 #include "AppInfoPageModel.h"
 
+#include "ui/App/App.h"
 #include "ui/SettingsService.h"
 #include "ui/Views/Busy.h"
 #include "ui/Views/EditText.h"
@@ -65,7 +66,7 @@ void AppInfoPageModel::Backup()
         },
         OrvHelper::StringHelper::InvalidFileNameChars(), m_appInfo->GenBackupNameFromDateNow(),
         getLocalizedString(QStringLiteral("BackupName")),
-        getLocalizedString(QStringLiteral("SomeCharactersAreNotAllowed")), QColor::fromRgbF(0, 0, 0, 0.85f),
+        getLocalizedString(QStringLiteral("SomeCharactersAreNotAllowed")), App::DefaultModalBackground(),
         getLocalizedString(QStringLiteral("OK")), getLocalizedString(QStringLiteral("Cancel")), {}, false, {},
         Helper::GenInputScope({platform::InputScope::Url}));
 }

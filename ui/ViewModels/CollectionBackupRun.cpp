@@ -1,6 +1,8 @@
 #include "CollectionBackupRun.h"
+
 #include "CollectionBackupOutcome.h"
 
+#include "ui/App/App.h"
 #include "ui/SettingsService.h"
 #include "ui/Views/Busy.h"
 #include "ui/Views/EditText.h"
@@ -163,8 +165,8 @@ QCoro::Task<> prepare(RunPtr run)
     EditText::Show([run](const QString& name) { kit::startCommand(backUpNamed(run, name)); },
                    OrvHelper::StringHelper::InvalidFileNameChars(), ProposedName(QDateTime::currentDateTime()),
                    L(QStringLiteral("BackupName")), L(QStringLiteral("SomeCharactersAreNotAllowed")),
-                   QColor::fromRgbF(0, 0, 0, 0.85f), L(QStringLiteral("OK")), L(QStringLiteral("Cancel")), {}, false,
-                   {}, Helper::GenInputScope({platform::InputScope::Url}));
+                   App::DefaultModalBackground(), L(QStringLiteral("OK")), L(QStringLiteral("Cancel")), {}, false, {},
+                   Helper::GenInputScope({platform::InputScope::Url}));
 }
 
 } // namespace

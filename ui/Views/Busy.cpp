@@ -3,6 +3,7 @@
 #include "library/culture/CultureHelper.h"
 #include "library/handlers/CommandHandler.h"
 #include "platform/Dispatcher.h"
+#include "ui/App/App.h"
 #include "ui/Services/ModalViews.h"
 #include "ui/kit/DelegateCommand.h"
 #include "ui/kit/ModalHost.h"
@@ -67,7 +68,7 @@ void Busy::apply(const Request& request)
     } else if (view->m_background.isValid()) {
         host->setModalBackground(view->m_background);
     } else if (!view->m_isBusy) {
-        host->setModalBackground(defaultModalBackground());
+        host->setModalBackground(App::DefaultModalBackground());
     }
 
     host->setCanBackButtonDismiss(false);

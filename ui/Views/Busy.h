@@ -68,7 +68,7 @@ public:
     // thread in call order and this returns at once. While busy, a call updates the texts, the bar
     // (a progress value from 0 to 1; none shows the ring instead) and the cancel button. A null text
     // shows as empty. backColor, once given, stays this view's background; without one a view that is
-    // not yet busy takes defaultModalBackground().
+    // not yet busy takes App::DefaultModalBackground().
     static void SetBusy(bool busy, const QString& text, const QString& subText, BusyCancel cancelCommand,
                         std::optional<double> ProgressValue, std::optional<QColor> backColor, bool showDoNotLeave);
     // The overlay with text alone (and the do-not-leave note), and taking it down.

@@ -2,6 +2,7 @@
 
 #include "library/helpers/StringHelper.h"
 #include "platform/Dispatcher.h"
+#include "ui/App/App.h"
 #include "ui/Services/CaretRule.h"
 #include "ui/Services/InputScopeHints.h"
 #include "ui/Services/ModalViews.h"
@@ -89,7 +90,7 @@ void EditText::apply(const Request& request)
         }
         host->setModalBackground(*request.backColor);
     } else {
-        host->setModalBackground(view->m_background.isValid() ? view->m_background : defaultModalBackground());
+        host->setModalBackground(view->m_background.isValid() ? view->m_background : App::DefaultModalBackground());
     }
     view->showAsModal();
     emit view->selectAllRequested();

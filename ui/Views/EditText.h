@@ -68,7 +68,7 @@ public:
     // returns at once. Every character of invalidChars is removed as it is typed or pasted, the caret
     // kept where the user typed. OK is disabled while the text is empty unless allowEmptyString, and
     // while onTextChangingAction says so. Without backColor the view's own background, else
-    // defaultModalBackground().
+    // App::DefaultModalBackground().
     static void Show(OkAction okAction, QList<QChar> invalidChars, QString text, QString title, QString subTitle,
                      std::optional<QColor> backColor, QString ok, QString cancel,
                      TextChangingAction onTextChangingAction, bool allowEmptyString, std::function<void()> cancelAction,

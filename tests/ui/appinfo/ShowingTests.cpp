@@ -182,8 +182,8 @@ TEST_F(ShowingTest, LeavingForwardsDuringALookupTakesItsIndicatorDown)
         WorkerHold workers;
         refresh = vm->RefreshInfo();
         ASSERT_TRUE(bar->progressVisible());
-        ASSERT_TRUE(testing_support::wait(kit::NavigationService::instance()->NavigateAsync(
-            QStringLiteral("SettingsPage"), QStringLiteral("0"))));
+        ASSERT_TRUE(testing_support::wait(
+            kit::NavigationService::instance()->NavigateAsync(QStringLiteral("SettingsPage"), QStringLiteral("0"))));
         EXPECT_FALSE(bar->progressVisible()) << "the stopped lookup left its indicator up";
     }
     window->show();
