@@ -79,6 +79,17 @@ QQuickItem* waitForItem(QQuickWindow* window, const QString& objectName)
     return item;
 }
 
+bool polished(QQuickWindow* window)
+{
+    return !window || !QQuickTest::qIsPolishScheduled(window);
+}
+
+void waitForPolish(QQuickWindow* window)
+{
+    if (!polished(window))
+        QQuickTest::qWaitForPolish(window);
+}
+
 void click(QQuickItem* item)
 {
     if (!item)
@@ -86,8 +97,7 @@ void click(QQuickItem* item)
     QQuickWindow* window = item->window();
     // An item shown a moment ago has its place only once its layout has been polished: the click
     // would land where it stood before.
-    if (window && QQuickTest::qIsPolishScheduled(window))
-        QQuickTest::qWaitForPolish(window);
+    waitForPolish(window);
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
 }

@@ -25,6 +25,12 @@ QQuickItem* findItem(QQuickItem* root, const QString& objectName);
 QQuickItem* waitForItem(QQuickWindow* window, const QString& objectName);
 
 // A press and release of the left button at the item's centre.
+// Whether the window's layouts have placed their items: until then an item just shown, hidden or
+// resized leaves the others where they stood, and a place read off them is stale.
+bool polished(QQuickWindow* window);
+// Waits until they have.
+void waitForPolish(QQuickWindow* window);
+
 void click(QQuickItem* item);
 // Waits for the item, then clicks it.
 void click(QQuickWindow* window, const QString& objectName);

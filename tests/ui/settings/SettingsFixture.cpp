@@ -69,11 +69,13 @@ void SettingsPageTest::clickInSection(const QString& objectName)
     // takes its new height at the next polish.
     auto* content = qvariant_cast<QQuickItem*>(section->property("contentItem"));
     ASSERT_TRUE(waitFor([&] {
+        if (!polished(window))
+            return false;
         const qreal top = item->mapToItem(content, QPointF()).y();
         const qreal maxY = std::max<qreal>(0, section->property("contentHeight").toReal() - section->height());
         section->setProperty("contentY", std::clamp<qreal>(top - 20, 0, maxY));
         const qreal shownAt = item->mapToItem(section, QPointF()).y();
-        return shownAt >= 0 && shownAt + item->height() <= section->height();
+        return polished(window) && shownAt >= 0 && shownAt + item->height() <= section->height();
     })) << objectName.toStdString()
         << " stays out of view";
     click(item);
