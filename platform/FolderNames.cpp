@@ -47,7 +47,7 @@ FolderNames::Holder FolderNames::holder(const QString& name) const
 
 StorageFolder FolderNames::subfolder(const Holder& holder) const
 {
-    return StorageFolder(m_folder.childPath(holder.name), m_folder.m_host / holder.raw, m_folder.m_phone);
+    return StorageFolder(m_folder.childPath(holder.name), m_folder.childHost(holder.raw), m_folder.m_phone);
 }
 
 void FolderNames::add(const QString& name, const std::string& raw, bool folder)
@@ -70,20 +70,20 @@ StorageFolder FolderNames::openOrCreateFolder(const QString& name)
     if (const std::optional<Held> held = find(name)) {
         if (!held->folder)
             throw Error(ErrorKind::WrongType, QStringLiteral("A file holds the name"), m_folder.childPath(held->name));
-        return StorageFolder(m_folder.childPath(held->name), m_folder.m_host / held->raw, m_folder.m_phone);
+        return StorageFolder(m_folder.childPath(held->name), m_folder.childHost(held->raw), m_folder.m_phone);
     }
     const std::filesystem::path raw = host::toHost(name);
     // Anything at the exact name that the listing did not show as an item is the folder's own to judge.
-    if (m_exact.contains(name) || ::mkdir((m_folder.m_host / raw).c_str(), 0777) != 0) {
+    if (m_exact.contains(name) || ::mkdir(m_folder.childHost(raw.native()).c_str(), 0777) != 0) {
         if (!m_exact.contains(name) && errno != EEXIST)
             throwErrno(QStringLiteral("Cannot create the folder"), m_folder.childPath(name), errno);
         StorageFolder made = m_folder.createFolder(name, CreationCollisionOption::OpenIfExists);
         forget(made.name());
-        add(made.name(), made.m_host.filename().native(), true);
+        add(made.name(), made.hostPath().filename().native(), true);
         return made;
     }
     add(name, raw.native(), true);
-    return StorageFolder(m_folder.childPath(name), m_folder.m_host / raw, m_folder.m_phone);
+    return StorageFolder(m_folder.childPath(name), m_folder.childHost(raw.native()), m_folder.m_phone);
 }
 
 std::unique_ptr<FileStream> FolderNames::replaceFile(const QString& name)
@@ -93,14 +93,14 @@ std::unique_ptr<FileStream> FolderNames::replaceFile(const QString& name)
         const QString path = m_folder.childPath(held->name);
         if (held->folder)
             throw Error(ErrorKind::WrongType, QStringLiteral("A folder holds the name"), path);
-        host::removeItem(m_folder.m_host / held->raw, path);
+        host::removeItem(m_folder.childHost(held->raw), path);
         forget(held->name);
     }
     const std::filesystem::path raw = host::toHost(name);
     const QString path = m_folder.childPath(name);
     // O_EXCL: the file is new, nothing already there is written, a link included.
     const int fd = m_exact.contains(name) ? -1
-                                          : ::open((m_folder.m_host / raw).c_str(),
+                                          : ::open(m_folder.childHost(raw.native()).c_str(),
                                                    O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) {
         if (!m_exact.contains(name) && errno != EEXIST)

@@ -8,11 +8,22 @@
 
 namespace platform {
 
-StorageItem::StorageItem(QString path, std::filesystem::path host, bool phone)
+StorageItem::StorageItem(QString path, const std::filesystem::path& host, bool phone)
+    : m_path(std::move(path)),
+      m_host(host.native()),
+      m_phone(phone)
+{}
+
+StorageItem::StorageItem(QString path, std::string host, bool phone)
     : m_path(std::move(path)),
       m_host(std::move(host)),
       m_phone(phone)
 {}
+
+std::string StorageItem::childHost(const std::string& raw) const
+{
+    return m_host.ends_with('/') ? m_host + raw : m_host + '/' + raw;
+}
 
 QString StorageItem::name() const
 {
@@ -23,7 +34,7 @@ QString StorageItem::name() const
     // Below a drive's root the host path follows no link, and its last component is the name as it
     // is, a '\' in it included, which the phone's form would take for a separator.
     if (m_phone)
-        return host::fromHost(m_host.filename());
+        return host::fromHost(m_host.substr(m_host.rfind('/') + 1));
     return m_path.mid(m_path.lastIndexOf(separator) + 1);
 }
 
@@ -35,7 +46,7 @@ std::optional<StorageFolder> StorageItem::parent() const
     QString path = m_path.left(m_path.lastIndexOf(separator));
     if (m_phone ? path.size() == 2 : path.isEmpty())
         path += separator;
-    return StorageFolder(path, m_host.parent_path(), m_phone);
+    return StorageFolder(path, std::filesystem::path(m_host).parent_path(), m_phone);
 }
 
 qint64 StorageItem::dateModifiedTicks() const

@@ -36,7 +36,7 @@ public:
     // The path as the user sees it: phone form for phone items, host form otherwise.
     const QString& path() const noexcept { return m_path; }
     QString name() const;
-    const std::filesystem::path& hostPath() const noexcept { return m_host; }
+    std::filesystem::path hostPath() const { return m_host; }
     bool isPhoneItem() const noexcept { return m_phone; }
     // The folder holding this item; none for a drive's or the file system's root.
     std::optional<StorageFolder> parent() const;
@@ -44,11 +44,16 @@ public:
     qint64 dateModifiedTicks() const;
 
 protected:
-    StorageItem(QString path, std::filesystem::path host, bool phone);
+    StorageItem(QString path, const std::filesystem::path& host, bool phone);
+    StorageItem(QString path, std::string host, bool phone);
     QString childPath(const QString& name) const;
+    // The host path of the item of that host name in this folder.
+    std::string childHost(const std::string& raw) const;
 
     QString m_path;
-    std::filesystem::path m_host;
+    // A plain string rather than a path, which keeps a list of its components: a listing of a folder
+    // of 40,000 files held them at some 1 KiB a file.
+    std::string m_host;
     bool m_phone = false;
 
     friend class StorageFolder;

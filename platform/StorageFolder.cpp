@@ -125,8 +125,8 @@ std::optional<StorageFolder::Item> StorageFolder::tryGetItem(const QString& name
     if (!entry)
         return std::nullopt;
     if (entry->kind == host::Kind::File)
-        return StorageFile(childPath(entry->name), m_host / entry->raw, m_phone);
-    return StorageFolder(childPath(entry->name), m_host / entry->raw, m_phone);
+        return StorageFile(childPath(entry->name), childHost(entry->raw), m_phone);
+    return StorageFolder(childPath(entry->name), childHost(entry->raw), m_phone);
 }
 
 std::optional<StorageFile> StorageFolder::tryGetFile(const QString& name) const
@@ -156,9 +156,9 @@ std::vector<StorageFolder::Item> StorageFolder::items() const
     result.reserve(entries.size());
     for (const host::Entry& entry : entries) {
         if (entry.kind == host::Kind::File)
-            result.emplace_back(StorageFile(childPath(entry.name), m_host / entry.raw, m_phone));
+            result.emplace_back(StorageFile(childPath(entry.name), childHost(entry.raw), m_phone));
         else
-            result.emplace_back(StorageFolder(childPath(entry.name), m_host / entry.raw, m_phone));
+            result.emplace_back(StorageFolder(childPath(entry.name), childHost(entry.raw), m_phone));
     }
     return result;
 }
@@ -187,8 +187,8 @@ StorageFolder StorageFolder::createFolder(const QString& name, CreationCollision
 {
     const Placement placed = NameHolders(m_host, m_path, m_phone).place(name, host::Kind::Folder, option);
     if (placed.existing)
-        return StorageFolder(childPath(placed.existing->name), m_host / placed.existing->raw, m_phone);
-    StorageFolder folder(childPath(placed.name), m_host / host::toHost(placed.name), m_phone);
+        return StorageFolder(childPath(placed.existing->name), childHost(placed.existing->raw), m_phone);
+    StorageFolder folder(childPath(placed.name), childHost(host::toHost(placed.name).native()), m_phone);
     if (::mkdir(folder.m_host.c_str(), 0777) != 0)
         throwErrno(QStringLiteral("Cannot create the folder"), folder.m_path, errno);
     return folder;
@@ -198,8 +198,8 @@ StorageFile StorageFolder::createFile(const QString& name, CreationCollisionOpti
 {
     const Placement placed = NameHolders(m_host, m_path, m_phone).place(name, host::Kind::File, option);
     if (placed.existing)
-        return StorageFile(childPath(placed.existing->name), m_host / placed.existing->raw, m_phone);
-    StorageFile file(childPath(placed.name), m_host / host::toHost(placed.name), m_phone);
+        return StorageFile(childPath(placed.existing->name), childHost(placed.existing->raw), m_phone);
+    StorageFile file(childPath(placed.name), childHost(host::toHost(placed.name).native()), m_phone);
     // O_EXCL: the file is new, nothing already there is written, a link included.
     const int fd = ::open(file.m_host.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0 || ::close(fd) != 0)

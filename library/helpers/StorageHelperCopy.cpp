@@ -2,6 +2,7 @@
 
 #include "StorageHelperLookup.h"
 
+#include "platform/EveryCore.h"
 #include "platform/Worker.h"
 
 #include <algorithm>
@@ -54,8 +55,15 @@ void copyByPath(const platform::StorageFolder& source, const platform::StorageFo
 
 bool DeleteItemsAsync(const platform::StorageFolder& folder, platform::StorageDeleteOption storageDeleteOption)
 {
-    for (const platform::StorageFolder::Item& item : folder.items())
-        deleteItem(item, storageDeleteOption);
+    const std::vector<platform::StorageFolder::Item> items = folder.items();
+    // Subfolders are deleted several at once, each on one thread; files side by side would only wait
+    // on their folder, so a folder of files alone is emptied on this thread.
+    const auto subfolders = std::count_if(items.begin(), items.end(), [](const platform::StorageFolder::Item& item) {
+        return std::holds_alternative<platform::StorageFolder>(item);
+    });
+    platform::forEachOnEveryCore(
+        items.size(), std::stop_token(), [&](std::size_t i, std::size_t) { deleteItem(items[i], storageDeleteOption); },
+        subfolders > 1 ? 0 : 1);
     return true;
 }
 

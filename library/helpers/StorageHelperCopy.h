@@ -12,8 +12,9 @@ namespace OrvHelper::StorageHelper {
 // Called on the worker with the running count of files or folders copied.
 using CountProgress = std::function<void(int)>;
 
-// Deletes every item of folder in listing order, a folder with everything in it; the folder stays.
-// The first item that cannot be deleted ends it with that error, the ones before staying deleted.
+// Deletes every item of folder, a folder with everything in it; the folder stays. Items are taken in
+// listing order, subfolders several at once: the first item that cannot be deleted ends it with that
+// error once the items already begun are done, every one before it staying deleted.
 bool DeleteItemsAsync(const platform::StorageFolder& folder, platform::StorageDeleteOption storageDeleteOption);
 
 // Copies the files of source into target with nameCollisionOption, then each subfolder into the folder

@@ -62,13 +62,18 @@ void ZipWorkers::wait(ZipBlock& block)
     if (queued != m_todo.end()) {
         m_todo.erase(queued);
         lock.unlock();
-        // Each waiting thread has compressors of its own: archives may be written on several at once.
-        thread_local ZipCompressors own;
-        own.run(block);
-        block.done.store(true, std::memory_order_release);
+        runHere(block);
         return;
     }
     m_finished.wait(lock, [&] { return done(block); });
+}
+
+void ZipWorkers::runHere(ZipBlock& block)
+{
+    // Each thread has compressors of its own: archives may be written on several at once.
+    thread_local ZipCompressors own;
+    own.run(block);
+    block.done.store(true, std::memory_order_release);
 }
 
 void ZipWorkers::work(ZipCompressors& compressors)

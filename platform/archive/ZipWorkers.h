@@ -30,6 +30,8 @@ public:
     void submit(ZipBlock& block);
     static bool done(const ZipBlock& block) { return block.done.load(std::memory_order_acquire); }
     void wait(ZipBlock& block);
+    // Runs the block on the calling thread, with compressors of that thread's own.
+    static void runHere(ZipBlock& block);
 
 private:
     void work(ZipCompressors& compressors);

@@ -19,7 +19,7 @@
 namespace OrvHelper::ZipHelper {
 
 namespace {
-// The mean file size from which a restore writes several files at once.
+// The mean file size from which a restore writes the files of one folder several at once.
 constexpr quint64 ParallelFileSize = quint64(64) << 10;
 
 // Writes the entry into the file that create makes. A copy that does not complete, by an error, a
@@ -109,17 +109,24 @@ void PlanExtraction::extract(const std::vector<PlanStep>& steps, std::stop_token
         }
     }
 
-    // The files, several at once when they are large enough to gain by it (small ones are bound by
-    // the folder's names and the archive's reads, which threads would only wait on): every file before
-    // the first failing one is written whole, and its error is the one raised.
+    // The files, several at once: every file before the first failing one is written whole, and its
+    // error is the one raised. Small files are bound by their folder's names, which threads writing in
+    // one folder would only wait on: they go one run of a folder's files to a thread, larger ones one
+    // file to a thread.
     quint64 bytes = 0;
     for (const File& file : files)
         bytes += file.step->entry->length();
-    const std::size_t workers = files.empty() || bytes / files.size() < ParallelFileSize ? 1 : 0;
-    platform::forEachOnEveryCore(
-        files.size(), cancellationToken,
-        [&](std::size_t item, std::size_t) {
-            const File& file = files[item];
+    std::vector<std::size_t> starts; // of the items, in files; one more at the end
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (i == 0 || bytes / files.size() >= ParallelFileSize || files[i].target != files[i - 1].target)
+            starts.push_back(i);
+    }
+    starts.push_back(files.size());
+    platform::forEachOnEveryCore(starts.size() - 1, cancellationToken, [&](std::size_t item, std::size_t) {
+        for (std::size_t i = starts[item]; i < starts[item + 1]; ++i) {
+            if (cancellationToken.stop_requested())
+                return;
+            const File& file = files[i];
             copyEntry(
                 *file.step->entry,
                 [&] {
@@ -127,8 +134,8 @@ void PlanExtraction::extract(const std::vector<PlanStep>& steps, std::stop_token
                     return file.target->replaceFile(file.step->fileName);
                 },
                 file.target->folder(), m_bufferSize, cancellationToken);
-        },
-        workers);
+        }
+    });
     if (folderError && !cancellationToken.stop_requested())
         std::rethrow_exception(folderError);
 }

@@ -1,10 +1,13 @@
 #include "ZipFolder.h"
 
 #include "ZipPaths.h"
+#include "ZipReadAhead.h"
 #include "library/helpers/StreamHelper.h"
+#include "library/helpers/detail/CheckedIo.h"
 #include "platform/Worker.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace OrvHelper::ZipHelper {
 
@@ -27,6 +30,40 @@ QString folderPrefix(const QString& parent, const platform::StorageFolder& folde
 bool isArchiveFile(const platform::ZipArchive& archive, const platform::StorageFile& file)
 {
     return archive.file().hostPath() == file.hostPath();
+}
+
+// Streams the file into the entry created for it, with the file's modification time.
+void streamFile(platform::ZipArchiveEntry& entry, const platform::StorageFile& file, int bufferSize,
+                const std::stop_token& cancellationToken)
+{
+    entry.setLastWriteTime(file.dateModifiedTicks());
+    const auto source = file.open(platform::FileAccessMode::Read);
+    const qint64 size = source->size();
+    const auto target = entry.open(static_cast<quint64>(size));
+    // A file larger than the buffer is read a MiB at a time, in few reads; the archive cuts what it
+    // is given into the blocks its workers compress.
+    const int copySize = size > bufferSize ? std::max(bufferSize, kLargeFileBufferSize) : bufferSize;
+    StreamHelper::CopyToStream(*source, *target, copySize, true, cancellationToken);
+    // Both streams are closed quietly by their destructors when anything above throws.
+    target->finish();
+    source->finish();
+}
+
+// AddFile for file i of a folder read ahead: the same entry, time, content and errors, in the same order.
+void addReadAhead(platform::ZipArchive& zipArchive, const platform::StorageFile& file, const QString& prefix,
+                  platform::CompressionLevel level, int bufferSize, const std::stop_token& cancellationToken,
+                  ZipReadAhead& ahead, std::size_t i)
+{
+    platform::ZipArchiveEntry* entry = zipArchive.createEntry(prefix + file.name(), level);
+    std::optional<ZipReadAhead::File> read = ahead.take(i);
+    if (!read) {
+        streamFile(*entry, file, bufferSize, cancellationToken);
+        return;
+    }
+    entry->setLastWriteTime(read->modified);
+    const auto target = entry->open(read->size);
+    detail::writeAll(*target, read->content.get(), qint64(read->size));
+    target->finish();
 }
 
 } // namespace
@@ -67,10 +104,20 @@ bool AddFolder(platform::ZipArchive& zipArchive, const platform::StorageFolder& 
             folders.push_back(std::get<platform::StorageFolder>(std::move(item)));
         }
     }
-    for (const auto& file : files) {
-        if (cancellationToken.stop_requested())
-            return false;
-        AddFile(zipArchive, file, ParentFolderRelativePath, CompressionLevel, bufferSize, cancellationToken);
+    {
+        std::optional<ZipReadAhead> ahead;
+        if (files.size() >= ZipReadAhead::kFrom)
+            ahead.emplace(files);
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            if (cancellationToken.stop_requested())
+                return false;
+            if (ahead)
+                addReadAhead(zipArchive, files[i], ParentFolderRelativePath, CompressionLevel, bufferSize,
+                             cancellationToken, *ahead, i);
+            else
+                AddFile(zipArchive, files[i], ParentFolderRelativePath, CompressionLevel, bufferSize,
+                        cancellationToken);
+        }
     }
 
     // An empty prefix would name no entry: an empty root folder is an archive without entries.
@@ -91,17 +138,7 @@ bool AddFile(platform::ZipArchive& zipArchive, const platform::StorageFile& file
              std::stop_token cancellationToken)
 {
     platform::ZipArchiveEntry* entry = zipArchive.createEntry(ParentFolderRelativePath + file.name(), CompressionLevel);
-    entry->setLastWriteTime(file.dateModifiedTicks());
-    const auto source = file.open(platform::FileAccessMode::Read);
-    const qint64 size = source->size();
-    const auto target = entry->open(static_cast<quint64>(size));
-    // A file larger than the buffer is read a MiB at a time, in few reads; the archive cuts what it
-    // is given into the blocks its workers compress.
-    const int copySize = size > bufferSize ? std::max(bufferSize, kLargeFileBufferSize) : bufferSize;
-    StreamHelper::CopyToStream(*source, *target, copySize, true, cancellationToken);
-    // Both streams are closed quietly by their destructors when anything above throws.
-    target->finish();
-    source->finish();
+    streamFile(*entry, file, bufferSize, cancellationToken);
     return !cancellationToken.stop_requested();
 }
 

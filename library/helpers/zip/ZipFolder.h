@@ -31,6 +31,8 @@ QCoro::Task<void> ZipFolderAsync(platform::StorageFolder sourceFolder, platform:
 // depth first. A folder without files or subfolders becomes the directory entry named by the prefix
 // when incloudeEmptyFolder is set and the prefix is not empty. The archive's own file is never added.
 // False when the token was set at any point, so that an archive cut short never counts as complete.
+// The small files of a folder of many are read ahead on a few threads (ZipReadAhead); the entries,
+// their order and the error of a file that cannot be read stay those of adding one file after another.
 bool AddFolder(platform::ZipArchive& zipArchive, const platform::StorageFolder& folder,
                const QString& ParentFolderRelativePath, platform::CompressionLevel CompressionLevel, int bufferSize,
                std::stop_token cancellationToken, bool incloudeEmptyFolder);

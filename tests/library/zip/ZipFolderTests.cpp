@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 using namespace OrvHelper::ZipHelper;
 using platform::CompressionLevel;
@@ -94,20 +95,51 @@ TEST(ZipFolder, LayoutsAndPrefixes)
     }
 }
 
+// A folder of many files is read ahead of the archive's writer, small files whole and larger ones
+// streamed; the entries, their order and their content are the same either way.
 TEST(ZipFolder, ContentIsStreamedWhole)
 {
-    TempDir tmp;
-    QByteArray large(3 * DefaultBufferSize + 17, '\0');
-    for (qsizetype i = 0; i < large.size(); ++i)
-        large[i] = static_cast<char>((i * 7919) >> 3);
-    tmp.write("d/big.bin", large);
-    tmp.write("d/empty.txt", {});
-    const auto file = emptyFile(tmp, "out.zip");
-    zip(platform::StorageFolder::fromPath(tmp.qpath("d")), file, "AppData/", false, false);
+    const auto pattern = [](qsizetype size, int seed) {
+        QByteArray bytes(size, '\0');
+        for (qsizetype i = 0; i < size; ++i)
+            bytes[i] = static_cast<char>(((i + seed) * 7919) >> 3);
+        return bytes;
+    };
+    for (const int notes : {0, 40}) {
+        SCOPED_TRACE(notes);
+        TempDir tmp;
+        std::map<QString, QByteArray> files{{"big.bin", pattern(3 * DefaultBufferSize + 17, 1)},
+                                            {"larger.bin", pattern(600 * 1024 + 3, 2)},
+                                            {"empty.txt", {}}};
+        for (int i = 0; i < notes; ++i)
+            files[QStringLiteral("note-%1.txt").arg(i, 2, 10, QLatin1Char('0'))] = pattern(100 + 97 * i, i);
+        // Times of their own, a day apart, so that one file's time cannot pass for another's.
+        int day = 0;
+        for (const auto& [name, content] : files) {
+            tmp.write("d/" + name.toStdString(), content);
+            const std::filesystem::path path = tmp.path() / ("d/" + name.toStdString());
+            std::filesystem::last_write_time(path,
+                                             std::filesystem::last_write_time(path) - std::chrono::hours(24 * ++day));
+        }
+        const auto file = emptyFile(tmp, "out.zip");
+        zip(platform::StorageFolder::fromPath(tmp.qpath("d")), file, "AppData/", false, false);
 
-    EXPECT_TRUE(zip_tests::archiveTestsClean(file.path()));
-    EXPECT_EQ(zip_tests::entryContent(file.path(), "AppData/big.bin"), large);
-    EXPECT_EQ(zip_tests::entryContent(file.path(), "AppData/empty.txt"), QByteArray());
+        EXPECT_TRUE(zip_tests::archiveTestsClean(file.path()));
+        QStringList expected;
+        for (const auto& [name, content] : files) {
+            expected << "AppData/" + name;
+            EXPECT_EQ(zip_tests::entryContent(file.path(), "AppData/" + name), content) << name.toStdString();
+        }
+        EXPECT_EQ(zip_tests::entryNames(file.path()), expected);
+        // Each entry carries its own file's time, to the second the archive keeps.
+        platform::ZipArchive archive(file, platform::ZipArchiveMode::Read);
+        for (const auto& [name, content] : files) {
+            const auto source = platform::StorageFile::fromPath(tmp.qpath("d/" + name.toStdString()));
+            const std::optional<qint64> stored = archive.getEntry("AppData/" + name)->lastWriteTime();
+            ASSERT_TRUE(stored) << name.toStdString();
+            EXPECT_LT(std::abs(*stored - source.dateModifiedTicks()), 10'000'000) << name.toStdString();
+        }
+    }
 }
 
 TEST(ZipFolder, AppendsToAnExistingArchive)
