@@ -6,8 +6,11 @@
 
 #include "platform/Worker.h"
 
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QLockFile>
+#include <QStandardPaths>
 
 #include <fcntl.h>
 #include <filesystem>
@@ -67,6 +70,17 @@ bool removeUnwrittenLock(const QLockFile& lock, const QString& path)
                           folder.path(), QStringLiteral("BackupFolderInUse"));
 }
 
+// The session's runtime folder, which is emptied at each start of the machine; without one, a folder of
+// the user's own data, the same whatever temporary folder a process was given. Empty when it cannot be
+// made.
+QString ownLockFolder()
+{
+    QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Karvello");
+    return QDir().mkpath(folder) ? folder : QString();
+}
+
 } // namespace
 
 BackupFolderLock::BackupFolderLock(const std::optional<platform::StorageFolder>& backupFolder)
@@ -78,11 +92,26 @@ BackupFolderLock::BackupFolderLock(const std::optional<platform::StorageFolder>&
     std::filesystem::path folder = std::filesystem::weakly_canonical(backupFolder->hostPath(), error);
     if (error)
         folder = backupFolder->hostPath();
-    const QString path = QFile::decodeName(QByteArray((folder / LockFileName.toStdString()).c_str()));
     const std::lock_guard guard(heldMutex);
+    if (hold(QFile::decodeName(QByteArray((folder / LockFileName.toStdString()).c_str())), *backupFolder))
+        return;
+    // A folder that takes no new file (read-only, full): backups cannot be written there, but a restore
+    // from it writes an application's data all the same. The lock stands in a folder of this user's
+    // then, named after the backup folder, where every process of this user on this machine looks
+    // for it alike.
+    const QString own = ownLockFolder();
+    if (own.isEmpty())
+        return;
+    const QByteArray digest =
+        QCryptographicHash::hash(QByteArray(folder.c_str()), QCryptographicHash::Sha1).toHex().left(20);
+    hold(own + QStringLiteral("/karvello-") + QString::fromLatin1(digest) + QStringLiteral(".lock"), *backupFolder);
+}
+
+bool BackupFolderLock::hold(const QString& path, const platform::StorageFolder& backupFolder)
+{
     if (std::shared_ptr<Holding> shared = held()[path].lock()) {
         m_holding = std::move(shared);
-        return;
+        return true;
     }
     auto holding = std::make_shared<Holding>(path);
     // Only a holder that is gone frees the lock, however long an operation takes.
@@ -92,13 +121,12 @@ BackupFolderLock::BackupFolderLock(const std::optional<platform::StorageFolder>&
         locked = holding->file.tryLock(0);
     if (!locked) {
         if (holding->file.error() == QLockFile::LockFailedError)
-            refuseBusy(*backupFolder);
-        // A folder that takes no new file, a full disk: this process cannot write backups there, and
-        // another could not either; what this operation writes elsewhere (a restore's data) goes on.
-        return;
+            refuseBusy(backupFolder);
+        return false;
     }
     held()[path] = holding;
     m_holding = std::move(holding);
+    return true;
 }
 
 QCoro::Task<BackupFolderLock> BackupFolderLock::take(std::optional<platform::StorageFolder> backupFolder)

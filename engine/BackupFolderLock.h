@@ -13,7 +13,8 @@ namespace Karvello {
 // Keeps a second process out of a backup folder while one process writes backups in it or the data of
 // an application: every such operation (a backup in either layout, a restore, a reset, a deletion, a
 // collection and the deletion of its members, a conversion) holds this lock from its start to its end.
-// The lock is the file LockFileName in the backup folder, held through QLockFile; the lock of a process
+// The lock is the file LockFileName in the backup folder, held through QLockFile; where the folder
+// takes no new file, a file named after the folder in the user's runtime folder. The lock of a process
 // that died, killed even while it was writing that file, is taken over.
 //
 // A second process does not wait: its operation fails at once, before it touches anything, with an
@@ -26,7 +27,7 @@ public:
     // Holds nothing.
     BackupFolderLock() = default;
     // Takes the lock of backupFolder, or shares this process's; none holds nothing, and so does a
-    // folder where the lock cannot be written (read-only, or full). Throws platform::Error
+    // folder whose lock can be written neither there nor in the runtime folder. Throws platform::Error
     // (AccessDenied) when another process holds it. Blocking.
     explicit BackupFolderLock(const std::optional<platform::StorageFolder>& backupFolder);
 
@@ -42,6 +43,9 @@ public:
     struct Holding;
 
 private:
+    // Holds the lock file at path; false when it cannot be made. Throws when another process holds it.
+    bool hold(const QString& path, const platform::StorageFolder& backupFolder);
+
     std::shared_ptr<Holding> m_holding;
 };
 

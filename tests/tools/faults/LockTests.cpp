@@ -5,6 +5,8 @@
 
 #include "engine/BackupFolderLock.h"
 
+#include "support/ReadOnlyFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -74,6 +76,28 @@ TEST_F(LockTest, ASecondProcessFailsAtOnceAndTouchesNothing)
     EXPECT_EQ(rig.drive(operations[1]).exitCode, 0);
     EXPECT_EQ(rig.listed(notes).size(), 3u);
     EXPECT_FALSE(fs::exists(lockFile()));
+}
+
+// A backup folder that takes no new file still gives backups to restore: the lock stands elsewhere,
+// and a second process is kept out of the data all the same.
+TEST_F(LockTest, AFolderThatTakesNoNewFileKeepsASecondProcessOutOfTheData)
+{
+    const FileTree data = testing_support::fileTree(rig.dataFolder(notes));
+    const QStringList restore{QStringLiteral("restore"), rig.backupsArg(), notes, QStringLiteral("keep")};
+    const testing_support::ReadOnlyFolder readOnly(rig.backups());
+    ASSERT_TRUE(readOnly.holds());
+    {
+        const Karvello::BackupFolderLock held(platform::StorageFolder::fromPath(rig.backupsArg()));
+        ASSERT_TRUE(held.holds());
+        EXPECT_FALSE(fs::exists(lockFile()));
+        const DriveRun run = rig.drive(restore);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.errors.find("Another Karvello is working in this backup folder"), std::string::npos)
+            << run.errors;
+        EXPECT_EQ(testing_support::fileTree(rig.dataFolder(notes)), data);
+    }
+    const DriveRun run = rig.drive(restore);
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
 }
 
 TEST_F(LockTest, ALockLeftByAKilledProcessIsTakenOver)
