@@ -5,6 +5,7 @@
 #include <QIODevice>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace platform {
@@ -21,6 +22,9 @@ public:
     const std::optional<Error>& failure() const noexcept { return m_failure; }
     [[noreturn]] void throwFailure() const;
     virtual void finish() = 0;
+    // Writes size bytes of data, as write() does and with its answer. A stream that gathers what it
+    // is given may keep the buffer in place of copying it; by default it is written and let go.
+    virtual qint64 writeBuffer(std::unique_ptr<char[]> data, qint64 size) { return write(data.get(), size); }
 
 protected:
     // Records the error and sets errorString(); returns -1 for readData and writeData to answer.

@@ -25,6 +25,14 @@ ZipBlock::ZipBlock(CompressionLevel level, std::size_t capacity, bool first)
       capacity(capacity)
 {}
 
+ZipBlock::ZipBlock(CompressionLevel level, std::unique_ptr<char[]> content, std::size_t size, bool first)
+    : level(level),
+      first(first),
+      input(std::move(content)),
+      capacity(size),
+      size(size)
+{}
+
 ZipCompressors::~ZipCompressors()
 {
     for (int i = 0; i < 2; ++i) {

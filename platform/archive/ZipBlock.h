@@ -20,6 +20,8 @@ struct ZipBlock {
     static constexpr std::size_t kWindow = std::size_t(32) << 10;
 
     ZipBlock(CompressionLevel level, std::size_t capacity, bool first);
+    // A full block of content given to it.
+    ZipBlock(CompressionLevel level, std::unique_ptr<char[]> content, std::size_t size, bool first);
 
     CompressionLevel level; // NoCompression: the content is stored as it is
     bool first;             // no content before it

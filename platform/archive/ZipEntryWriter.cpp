@@ -71,7 +71,7 @@ void ZipEntryWriter::submit(bool last)
     m_archive->submit(std::move(m_block));
 }
 
-qint64 ZipEntryWriter::writeData(const char* data, qint64 size)
+std::optional<qint64> ZipEntryWriter::refused(qint64 size)
 {
     if (failure())
         return -1;
@@ -84,6 +84,29 @@ qint64 ZipEntryWriter::writeData(const char* data, qint64 size)
     // A failure of the archive's file, met while blocks were written out, is that entry's error.
     if (m_archive->failure)
         return fail(*m_archive->failure);
+    return std::nullopt;
+}
+
+qint64 ZipEntryWriter::writeBuffer(std::unique_ptr<char[]> data, qint64 size)
+{
+    if (m_level != CompressionLevel::NoCompression)
+        return Stream::writeBuffer(std::move(data), size);
+    if (const std::optional<qint64> answer = refused(size))
+        return *answer;
+    // What was gathered before goes first, and is not the entry's end since this follows it.
+    if (m_block)
+        submit(false);
+    m_block = std::make_unique<ZipBlock>(m_level, std::move(data), std::size_t(size), m_first);
+    m_length += quint64(size);
+    if (m_archive->failure)
+        return fail(*m_archive->failure);
+    return size;
+}
+
+qint64 ZipEntryWriter::writeData(const char* data, qint64 size)
+{
+    if (const std::optional<qint64> answer = refused(size))
+        return *answer;
     std::size_t left = std::size_t(size);
     while (left > 0) {
         // A full block goes only when more content follows, so that the last one knows it is last.

@@ -31,6 +31,10 @@ public:
     // further writes fail.
     void abandon() { end(); }
 
+    // Stored content keeps the buffer as a block of its own; deflated content is gathered as write()
+    // gathers it, into blocks primed with what came before.
+    qint64 writeBuffer(std::unique_ptr<char[]> data, qint64 size) override;
+
 protected:
     qint64 readData(char* data, qint64 maxSize) override;
     qint64 writeData(const char* data, qint64 size) override;
@@ -39,6 +43,8 @@ private:
     std::unique_ptr<ZipBlock> newBlock() const;
     void submit(bool last);
     Error tooLargeError() const;
+    // The answer of a write that cannot take size bytes now; none when it can.
+    std::optional<qint64> refused(qint64 size);
     qint64 broken(const Error& error);
     // Ends the entry once; false when the stream failed.
     bool end();

@@ -34,6 +34,12 @@ void writeAll(QIODevice& target, const char* data, qint64 size)
     }
 }
 
+void writeAll(platform::Stream& target, std::unique_ptr<char[]> data, qint64 size)
+{
+    if (size > 0 && target.writeBuffer(std::move(data), size) != size)
+        platform::throwStreamError(target, QStringLiteral("Cannot write the stream"), streamPath(target));
+}
+
 void flush(QIODevice& target)
 {
     if (auto* file = qobject_cast<QFileDevice*>(&target); file && !file->flush())

@@ -2,6 +2,7 @@
 
 #include "ZipPaths.h"
 #include "ZipReadAhead.h"
+#include "ZipStreamAhead.h"
 #include "library/helpers/StreamHelper.h"
 #include "library/helpers/detail/CheckedIo.h"
 #include "platform/Worker.h"
@@ -14,6 +15,11 @@ namespace OrvHelper::ZipHelper {
 namespace {
 
 constexpr int kLargeFileBufferSize = 1 << 20;
+// From this size on a file stored as it is is read on a thread of its own while the archive writes
+// what came before: below it, starting the thread would cost about what the overlap saves. A file
+// deflated is not: the workers set the pace there, and reading ahead only held more memory (a 256 MiB
+// text file backed up as fast either way, and the 5 GiB one with 18 MiB more at its peak).
+constexpr qint64 kReadAheadFrom = qint64(2) * kLargeFileBufferSize;
 
 QString folderPrefix(const QString& parent, const platform::StorageFolder& folder, bool includeFolder)
 {
@@ -32,9 +38,9 @@ bool isArchiveFile(const platform::ZipArchive& archive, const platform::StorageF
     return archive.file().hostPath() == file.hostPath();
 }
 
-// Streams the file into the entry created for it, with the file's modification time.
-void streamFile(platform::ZipArchiveEntry& entry, const platform::StorageFile& file, int bufferSize,
-                const std::stop_token& cancellationToken)
+// Streams the file into the entry created for it at that level, with the file's modification time.
+void streamFile(platform::ZipArchiveEntry& entry, const platform::StorageFile& file, platform::CompressionLevel level,
+                int bufferSize, const std::stop_token& cancellationToken)
 {
     entry.setLastWriteTime(file.dateModifiedTicks());
     const auto source = file.open(platform::FileAccessMode::Read);
@@ -43,7 +49,10 @@ void streamFile(platform::ZipArchiveEntry& entry, const platform::StorageFile& f
     // A file larger than the buffer is read a MiB at a time, in few reads; the archive cuts what it
     // is given into the blocks its workers compress.
     const int copySize = size > bufferSize ? std::max(bufferSize, kLargeFileBufferSize) : bufferSize;
-    StreamHelper::CopyToStream(*source, *target, copySize, true, cancellationToken);
+    if (size >= kReadAheadFrom && level == platform::CompressionLevel::NoCompression)
+        CopyAhead(*source, *target, std::size_t(copySize), cancellationToken);
+    else
+        StreamHelper::CopyToStream(*source, *target, copySize, true, cancellationToken);
     // Both streams are closed quietly by their destructors when anything above throws.
     target->finish();
     source->finish();
@@ -57,7 +66,7 @@ void addReadAhead(platform::ZipArchive& zipArchive, const platform::StorageFile&
     platform::ZipArchiveEntry* entry = zipArchive.createEntry(prefix + file.name(), level);
     std::optional<ZipReadAhead::File> read = ahead.take(i);
     if (!read) {
-        streamFile(*entry, file, bufferSize, cancellationToken);
+        streamFile(*entry, file, level, bufferSize, cancellationToken);
         return;
     }
     entry->setLastWriteTime(read->modified);
@@ -138,7 +147,7 @@ bool AddFile(platform::ZipArchive& zipArchive, const platform::StorageFile& file
              std::stop_token cancellationToken)
 {
     platform::ZipArchiveEntry* entry = zipArchive.createEntry(ParentFolderRelativePath + file.name(), CompressionLevel);
-    streamFile(*entry, file, bufferSize, cancellationToken);
+    streamFile(*entry, file, CompressionLevel, bufferSize, cancellationToken);
     return !cancellationToken.stop_requested();
 }
 

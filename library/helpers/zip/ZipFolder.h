@@ -37,8 +37,9 @@ bool AddFolder(platform::ZipArchive& zipArchive, const platform::StorageFolder& 
                const QString& ParentFolderRelativePath, platform::CompressionLevel CompressionLevel, int bufferSize,
                std::stop_token cancellationToken, bool incloudeEmptyFolder);
 
-// Streams the file into the new entry prefix + its name. A cancelled copy leaves the entry with the
-// bytes copied so far and answers false.
+// Streams the file into the new entry prefix + its name; a large one stored as it is is read ahead
+// of the archive's writes on a thread of its own (CopyAhead). A cancelled copy leaves the entry with
+// the bytes copied so far and answers false.
 bool AddFile(platform::ZipArchive& zipArchive, const platform::StorageFile& file,
              const QString& ParentFolderRelativePath, platform::CompressionLevel CompressionLevel, int bufferSize,
              std::stop_token cancellationToken);

@@ -3,13 +3,18 @@
 
 #include "library/helpers/zip/ZipFolder.h"
 #include "library/helpers/zip/ZipPaths.h"
+#include "library/helpers/zip/ZipStreamAhead.h"
 #include "library/helpers/zip/ZipText.h"
 
 #include <QCoro/QCoroTask>
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <map>
 
 using namespace OrvHelper::ZipHelper;
@@ -39,11 +44,21 @@ platform::StorageFile emptyFile(const TempDir& tmp, const std::string& name)
 
 void zip(const platform::StorageFolder& folder, const platform::StorageFile& file, const QString& parent,
          bool includeFolder, bool includeEmpty, ArchiveAction done = {}, ArchiveAction doneAsync = {},
-         std::stop_token token = {})
+         std::stop_token token = {}, CompressionLevel level = CompressionLevel::Optimal)
 {
-    testing_support::wait(ZipFolderAsync(folder, file, parent, CompressionLevel::Optimal, DefaultBufferSize, token,
-                                         includeFolder, includeEmpty, std::move(done), std::move(doneAsync)));
+    testing_support::wait(ZipFolderAsync(folder, file, parent, level, DefaultBufferSize, token, includeFolder,
+                                         includeEmpty, std::move(done), std::move(doneAsync)));
 }
+
+QByteArray pattern(qsizetype size, int seed)
+{
+    QByteArray bytes(size, '\0');
+    for (qsizetype i = 0; i < size; ++i)
+        bytes[i] = static_cast<char>(((i + seed) * 7919) >> 3);
+    return bytes;
+}
+
+constexpr qsizetype kMiB = 1 << 20;
 
 } // namespace
 
@@ -95,21 +110,19 @@ TEST(ZipFolder, LayoutsAndPrefixes)
     }
 }
 
-// A folder of many files is read ahead of the archive's writer, small files whole and larger ones
-// streamed; the entries, their order and their content are the same either way.
+// A folder of many files is read ahead of the archive's writer, small files whole, larger ones
+// streamed and the largest read blocks ahead on a thread of their own, stored ones handed over in
+// those blocks; the entries, their order and their content are the same either way.
 TEST(ZipFolder, ContentIsStreamedWhole)
 {
-    const auto pattern = [](qsizetype size, int seed) {
-        QByteArray bytes(size, '\0');
-        for (qsizetype i = 0; i < size; ++i)
-            bytes[i] = static_cast<char>(((i + seed) * 7919) >> 3);
-        return bytes;
-    };
-    for (const int notes : {0, 40}) {
-        SCOPED_TRACE(notes);
+    for (const auto& [notes, level] : {std::pair{0, CompressionLevel::Optimal},
+                                       {40, CompressionLevel::Optimal},
+                                       {0, CompressionLevel::NoCompression}}) {
+        SCOPED_TRACE(testing::Message() << notes << " notes, level " << int(level));
         TempDir tmp;
         std::map<QString, QByteArray> files{{"big.bin", pattern(3 * DefaultBufferSize + 17, 1)},
                                             {"larger.bin", pattern(600 * 1024 + 3, 2)},
+                                            {"largest.bin", pattern(2 * kMiB + 5, 3)},
                                             {"empty.txt", {}}};
         for (int i = 0; i < notes; ++i)
             files[QStringLiteral("note-%1.txt").arg(i, 2, 10, QLatin1Char('0'))] = pattern(100 + 97 * i, i);
@@ -122,7 +135,7 @@ TEST(ZipFolder, ContentIsStreamedWhole)
                                              std::filesystem::last_write_time(path) - std::chrono::hours(24 * ++day));
         }
         const auto file = emptyFile(tmp, "out.zip");
-        zip(platform::StorageFolder::fromPath(tmp.qpath("d")), file, "AppData/", false, false);
+        zip(platform::StorageFolder::fromPath(tmp.qpath("d")), file, "AppData/", false, false, {}, {}, {}, level);
 
         EXPECT_TRUE(zip_tests::archiveTestsClean(file.path()));
         QStringList expected;
@@ -139,6 +152,69 @@ TEST(ZipFolder, ContentIsStreamedWhole)
             ASSERT_TRUE(stored) << name.toStdString();
             EXPECT_LT(std::abs(*stored - source.dateModifiedTicks()), 10'000'000) << name.toStdString();
         }
+    }
+}
+
+// A large file changed after it was opened, while its blocks are read ahead, goes in as a plain copy
+// takes it: read to its end at the time, whatever its length was at the open; a file removed while
+// open is read whole. A set token writes nothing more; a read that fails raises its error, naming it.
+TEST(ZipFolder, ALargeFileIsCopiedAsReadWhateverItsLengthAtTheOpen)
+{
+    namespace fs = std::filesystem;
+    const QByteArray original = pattern(3 * kMiB + 11, 4);
+    const QByteArray added = pattern(kMiB + 3, 5);
+    const struct {
+        const char* title;
+        std::function<void(const fs::path&)> change;
+        QByteArray expected;
+        bool cancelled = false;
+    } cases[] = {
+        {"unchanged", [](const fs::path&) {}, original},
+        {"grown",
+         [&](const fs::path& p) {
+             std::ofstream(p, std::ios::binary | std::ios::app).write(added.data(), added.size());
+         },
+         original + added},
+        {"shrunk", [](const fs::path& p) { fs::resize_file(p, kMiB + 7); }, original.first(kMiB + 7)},
+        {"emptied", [](const fs::path& p) { fs::resize_file(p, 0); }, {}},
+        {"removed", [](const fs::path& p) { fs::remove(p); }, original},
+        {"cancelled", [](const fs::path&) {}, {}, true},
+    };
+    for (const auto& c : cases) {
+        for (const CompressionLevel level : {CompressionLevel::Optimal, CompressionLevel::NoCompression}) {
+            SCOPED_TRACE(testing::Message() << c.title << ", level " << int(level));
+            TempDir tmp;
+            tmp.write("large.bin", original);
+            const auto source =
+                platform::StorageFile::fromPath(tmp.qpath("large.bin")).open(platform::FileAccessMode::Read);
+            c.change(tmp.path() / "large.bin");
+            const auto file = emptyFile(tmp, "out.zip");
+            platform::ZipArchive archive(file, platform::ZipArchiveMode::Create);
+            const auto target = archive.createEntry("large.bin", level)->open(quint64(original.size()));
+            std::stop_source stop;
+            if (c.cancelled)
+                stop.request_stop();
+            CopyAhead(*source, *target, kMiB, stop.get_token());
+            target->finish();
+            archive.close();
+            EXPECT_TRUE(zip_tests::archiveTestsClean(file.path()));
+            EXPECT_EQ(zip_tests::entryContent(file.path(), "large.bin"), c.expected);
+        }
+    }
+
+    TempDir tmp;
+    tmp.mkdir("folder");
+    const QString folder = tmp.qpath("folder");
+    platform::FileStream unreadable(::open((tmp.path() / "folder").c_str(), O_RDONLY | O_CLOEXEC), QIODevice::ReadOnly,
+                                    folder);
+    const auto file = emptyFile(tmp, "out.zip");
+    platform::ZipArchive archive(file, platform::ZipArchiveMode::Create);
+    const auto target = archive.createEntry("large.bin", CompressionLevel::NoCompression)->open();
+    try {
+        CopyAhead(unreadable, *target, kMiB, {});
+        ADD_FAILURE() << "the failed read went unnoticed";
+    } catch (const platform::Error& error) {
+        EXPECT_EQ(error.path(), folder);
     }
 }
 

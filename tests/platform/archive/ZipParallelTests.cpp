@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <cstring>
+#include <memory>
+
 using namespace platform;
 using namespace archive_test;
 
@@ -48,6 +51,25 @@ QByteArray proseBytes(qsizetype size, quint32 seed)
     return bytes;
 }
 
+// The content written in pieces, the middle ones handed over as buffers for the entry to keep: a
+// small write before them, two buffers and a small write after.
+void writeHandedOver(ZipArchive& archive, const QString& name, const QByteArray& content, CompressionLevel level)
+{
+    const auto stream = archive.createEntry(name, level)->open();
+    const qsizetype cuts[] = {0, 1000, 1000 + (1 << 20), content.size() - 77, content.size()};
+    for (std::size_t i = 0; i + 1 < std::size(cuts); ++i) {
+        const qsizetype size = cuts[i + 1] - cuts[i];
+        if (i == 0 || i == 3) {
+            ASSERT_EQ(stream->write(content.constData() + cuts[i], size), size);
+            continue;
+        }
+        auto buffer = std::make_unique_for_overwrite<char[]>(std::size_t(size));
+        std::memcpy(buffer.get(), content.constData() + cuts[i], std::size_t(size));
+        ASSERT_EQ(stream->writeBuffer(std::move(buffer), size), size) << stream->errorString().toStdString();
+    }
+    stream->finish();
+}
+
 } // namespace
 
 TEST(ZipParallel, BlocksMakeOneStreamThatEveryReaderTakes)
@@ -57,6 +79,7 @@ TEST(ZipParallel, BlocksMakeOneStreamThatEveryReaderTakes)
         QString name;
         QByteArray content;
         CompressionLevel level;
+        bool handedOver = false;
     };
     // Around the block sizes: one byte short of two blocks, exactly two, several and a piece.
     const std::vector<Case> cases = {
@@ -67,6 +90,8 @@ TEST(ZipParallel, BlocksMakeOneStreamThatEveryReaderTakes)
         {QStringLiteral("empty.txt"), {}, CompressionLevel::Optimal},
         {QStringLiteral("stored.bin"), randomBytes((5 << 20) + 3, 5), CompressionLevel::NoCompression},
         {QStringLiteral("random.bin"), randomBytes((1 << 20) + 5, 6), CompressionLevel::Optimal},
+        {QStringLiteral("handed over.bin"), randomBytes((3 << 20) + 9, 7), CompressionLevel::NoCompression, true},
+        {QStringLiteral("handed over.txt"), proseBytes((3 << 20) + 9, 8), CompressionLevel::Optimal, true},
     };
     const QString path = dir.qpath("blocks.zip");
     dir.write("blocks.zip", {});
@@ -74,7 +99,7 @@ TEST(ZipParallel, BlocksMakeOneStreamThatEveryReaderTakes)
         ZipArchive archive(StorageFile::fromPath(path), ZipArchiveMode::Create);
         for (const Case& c : cases) {
             // Small files between the large ones, so that entries of both kinds are under way at once.
-            writeEntry(archive, c.name, c.content, c.level);
+            (c.handedOver ? writeHandedOver : writeEntry)(archive, c.name, c.content, c.level);
             for (int i = 0; i < 40; ++i)
                 writeEntry(archive, c.name + QStringLiteral(".%1").arg(i), proseBytes(3000 + i, quint32(i)));
         }
